@@ -1,0 +1,33 @@
+// Message boxes and file dialogs, behind an interface so that windows can be driven by tests
+// with scripted answers.
+#pragma once
+
+#include <QString>
+
+enum class PromptIcon { None, Information, Warning, Critical, Question };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+
+struct Prompt {
+    QString title;
+    QString text; // lines joined by CR LF
+    PromptIcon icon = PromptIcon::Information;
+    PromptButtons buttons = PromptButtons::Ok;
+};
+
+struct FileDialogRequest {
+    QString title;
+    QString folder;
+    QString proposedName;
+    QString filter; // e.g. "Menus (*.men)"
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual PromptAnswer ask(const Prompt& prompt) = 0;
+    // The chosen path, or an empty string when the user cancelled.
+    virtual QString chooseFileToOpen(const FileDialogRequest& request) = 0;
+    virtual QString chooseFileToSave(const FileDialogRequest& request) = 0;
+};

@@ -1,0 +1,16 @@
+// What the windows use of the world outside the program, handed to each of them.
+#pragma once
+
+class Clock;
+class Launcher;
+class ProgramExit;
+class Prompts;
+class Sounds;
+
+struct Services {
+    Prompts& prompts;
+    Clock& clock;
+    Sounds& sounds;
+    Launcher& launcher;
+    ProgramExit& exit;
+};

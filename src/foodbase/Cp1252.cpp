@@ -1,0 +1,80 @@
+#include "foodbase/Cp1252.h"
+
+#include <array>
+#include <QHash>
+
+namespace {
+
+// Code points of bytes 0x80..0x9F; the five bytes Windows leaves undefined map to the C1
+// control of the same value, as Windows itself does, so every byte round-trips.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t toUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return kHighControls[byte - 0x80];
+    return byte;
+}
+
+const QHash<char16_t, char>& specialEncodings()
+{
+    static const QHash<char16_t, char> table = [] {
+        QHash<char16_t, char> map;
+        for (int i = 0; i < int(kHighControls.size()); ++i)
+            map.insert(kHighControls[i], char(0x80 + i));
+        return map;
+    }();
+    return table;
+}
+
+bool encodeChar(char16_t unit, char& byte)
+{
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+        byte = char(unit);
+        return true;
+    }
+    const auto found = specialEncodings().constFind(unit);
+    if (found == specialEncodings().constEnd())
+        return false;
+    byte = *found;
+    return true;
+}
+
+} // namespace
+
+namespace Cp1252 {
+
+QString decode(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (char byte : bytes)
+        *out++ = QChar(toUnicode(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+QByteArray encode(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (QChar ch : text) {
+        char byte;
+        *out++ = encodeChar(ch.unicode(), byte) ? byte : '?';
+    }
+    return bytes;
+}
+
+bool canEncode(QStringView text)
+{
+    char byte;
+    for (QChar ch : text) {
+        if (!encodeChar(ch.unicode(), byte))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Cp1252

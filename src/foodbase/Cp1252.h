@@ -1,0 +1,17 @@
+// The one Windows-1252 codec of the program: every data file is read and written through it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Cp1252 {
+
+QString decode(QByteArrayView bytes);
+
+// Characters that Windows-1252 cannot hold are written as "?" so that a file never gets a
+// byte that reads back as something else.
+QByteArray encode(QStringView text);
+
+bool canEncode(QStringView text);
+
+} // namespace Cp1252

@@ -1,0 +1,50 @@
+#include "foodbase/FoodTable.h"
+
+#include "foodbase/TextRules.h"
+
+FoodTable::FoodTable(int rowCount, int fieldCount)
+    : m_rowCount(rowCount)
+    , m_fieldCount(fieldCount)
+    , m_cells(qsizetype(rowCount) * fieldCount)
+{
+}
+
+QStringView FoodTable::valuePattern(int column)
+{
+    switch (column) {
+    case 24:
+        return u"0######.#0";
+    case 38:
+        return u"0#####.#0";
+    case 27:
+    case 47:
+    case 50:
+        return u"0####.#0";
+    case 25:
+    case 28:
+    case 32:
+    case 34:
+    case 40:
+    case 42:
+    case 44:
+    case 58:
+    case 59:
+    case 60:
+    case 62:
+        return u"0###.#0";
+    case 33:
+    case 35:
+    case 41:
+    case 63:
+        return u"0##.#0";
+    default:
+        return u"0#.#0";
+    }
+}
+
+QString FoodTable::storedComponent(const QString& field, int column)
+{
+    if (field == u"traces" || field == u"-" || field.startsWith(u'<') || field.contains(u"E-"))
+        return field;
+    return TextRules::formatWithPattern(TextRules::leadingNumber(field), valuePattern(column));
+}

@@ -1,0 +1,23 @@
+// The number and display rules shared by every list, file and label: the decimal point is
+// always ".", whatever the user's locale.
+#pragma once
+
+#include <QString>
+
+namespace TextRules {
+
+// Value of the decimal number a text starts with (blanks inside it are skipped, "E" or "D"
+// exponents accepted); 0 when the text starts with no number.
+double leadingNumber(QStringView text);
+
+// A computed number with at most 15 significant digits: 0.048, 450, 2E-06, 1.5E+16.
+QString numberText(double value);
+
+// A number through a digit pattern such as "0#.#0": 5.5 gives "05.50", 0.5 through "####.#0"
+// gives ".50". Halves are rounded away from zero after writing the number with 15 digits.
+QString formatWithPattern(double value, QStringView pattern);
+
+// How a list shows a stored cell: E-notation values become "<0.000…" texts, others are unchanged.
+QString displayValue(const QString& cell);
+
+} // namespace TextRules

@@ -1,0 +1,167 @@
+#include "foodbase/FoodFileReader.h"
+
+#include "TestFiles.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestFiles;
+
+namespace {
+
+const QString kEmbeddedTable = u":/food/Table_Ciqual_2016.txt"_qs;
+
+int rowOfFood(const FoodTable& table, const QString& name)
+{
+    for (int row = 1; row < table.rowCount(); ++row) {
+        if (table.foodName(row) == name)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestFoodFileReader : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void completeTable();
+    void storedCells_data();
+    void storedCells();
+    void linesWrittenByTheProgram();
+    void shortLinesAndHeaderOnly();
+    void failures_data();
+    void failures();
+
+private:
+    std::optional<FoodTable> readBytes(const QByteArray& bytes, FoodFileError* error = nullptr);
+
+    QTemporaryDir m_dir;
+};
+
+std::optional<FoodTable> TestFoodFileReader::readBytes(const QByteArray& bytes, FoodFileError* error)
+{
+    const QString path = m_dir.filePath(u"food.txt"_qs);
+    writeBytes(path, bytes);
+    FoodFileReader reader(path);
+    auto table = reader.read();
+    if (error)
+        *error = reader.error();
+    return table;
+}
+
+void TestFoodFileReader::completeTable()
+{
+    FoodFileReader reader(kEmbeddedTable);
+    int progressCalls = 0;
+    reader.setProgress([&](int, int rowCount) {
+        ++progressCalls;
+        QCOMPARE(rowCount, 2643);
+    });
+    const auto table = reader.read();
+    QVERIFY(table);
+    // The final NUL adds neither a row nor a column.
+    QCOMPARE(table->rowCount(), 2643);
+    QCOMPARE(table->fieldCount(), 65);
+    QCOMPARE(progressCalls, 2643);
+
+    QSet<QString> groups;
+    for (int row = 1; row < table->rowCount(); ++row)
+        groups.insert(table->groupName(row));
+    QCOMPARE(groups.size(), 139);
+
+    const int emmental = rowOfFood(*table, u"Emmental ou emmenthal"_qs);
+    QVERIFY(emmental > 0);
+    QCOMPARE(table->groupName(emmental), u"Fromages affinés à pâte dure"_qs);
+    QCOMPARE(table->cell(emmental, 33), u"384.00"_qs);
+    QCOMPARE(table->cell(emmental, 37), u"traces"_qs);
+    QCOMPARE(table->cell(emmental, 39), u"30.20"_qs);
+    QCOMPARE(table->cell(emmental, 24), u"0000133.00"_qs);
+}
+
+void TestFoodFileReader::storedCells_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::addRow("plain") << "9.4" << 4 << "09.40";
+    QTest::addRow("zero") << "0" << 4 << "00.00";
+    QTest::addRow("calcium") << "384" << 25 << "0384.00";
+    QTest::addRow("wider than pattern") << "100" << 30 << "100.00";
+    QTest::addRow("rounded half up") << "0.015" << 4 << "00.02";
+    QTest::addRow("smallest half") << "0.005" << 4 << "00.01";
+    QTest::addRow("below limit") << "< 0.5" << 4 << "< 0.5";
+    QTest::addRow("E-notation") << "2.80E-15" << 4 << "2.80E-15";
+    QTest::addRow("traces") << "traces" << 4 << "traces";
+    QTest::addRow("dash") << "-" << 4 << "-";
+    QTest::addRow("read back") << "05.50" << 4 << "05.50";
+    QTest::addRow("empty") << "" << 4 << "00.00";
+    QTest::addRow("word") << "abc" << 25 << "0000.00";
+    QTest::addRow("case matters") << "Traces" << 4 << "00.00";
+}
+
+void TestFoodFileReader::storedCells()
+{
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    QFETCH(QString, stored);
+    QStringList fields = foodLine(u"1"_qs, u"G"_qs, u"1"_qs, u"F"_qs).split(u';');
+    fields[column] = field;
+    const auto table = readBytes(foodFileBytes({headerLine(), fields.join(u';')}));
+    QVERIFY(table);
+    QCOMPARE(table->cell(1, column), stored);
+}
+
+void TestFoodFileReader::linesWrittenByTheProgram()
+{
+    // Restricted bases end every field with ";" and every line with a TAB.
+    const QString ending = u";\t"_qs;
+    const auto table = readBytes(foodFileBytes({headerLine() + ending,
+                                                foodLine(u"5"_qs, u" Laits "_qs, u"42"_qs, u"Lait"_qs) + ending}));
+    QVERIFY(table);
+    QCOMPARE(table->fieldCount(), 65);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->groupName(1), u" Laits "_qs); // identity fields are kept untouched
+    QCOMPARE(table->cell(1, 64), u"01.00"_qs);
+}
+
+void TestFoodFileReader::shortLinesAndHeaderOnly()
+{
+    const auto shortLine = readBytes(foodFileBytes({headerLine(), u"1;G;7;Court;2.5"_qs, foodLine(u"1"_qs, u"G"_qs, u"8"_qs, u"F"_qs)}));
+    QVERIFY(shortLine);
+    QCOMPARE(shortLine->cell(1, 4), u"02.50"_qs);
+    QVERIFY(shortLine->cell(1, 5).isEmpty());
+
+    const auto headerOnly = readBytes(foodFileBytes({headerLine()}) + QByteArray(1, '\0'));
+    QVERIFY(headerOnly);
+    QCOMPARE(headerOnly->rowCount(), 1);
+    QCOMPARE(headerOnly->foodCount(), 0);
+    QCOMPARE(headerOnly->fieldCount(), 65);
+}
+
+void TestFoodFileReader::failures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addRow("empty file") << QByteArray() << 0;
+    QTest::addRow("only a NUL") << QByteArray(1, '\0') << 0;
+    QTest::addRow("line with more fields than the last")
+        << foodFileBytes({headerLine(), foodLine(u"1"_qs, u"G"_qs, u"1"_qs, u"F"_qs) + u";extra"_qs,
+                          foodLine(u"1"_qs, u"G"_qs, u"2"_qs, u"F"_qs)})
+        << 2;
+}
+
+void TestFoodFileReader::failures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    FoodFileError error;
+    QVERIFY(!readBytes(bytes, &error));
+    QCOMPARE(error.line, line);
+    QVERIFY(!error.reason.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFoodFileReader)
+#include "TestFoodFileReader.moc"

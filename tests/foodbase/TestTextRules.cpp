@@ -1,0 +1,128 @@
+#include "foodbase/TextRules.h"
+
+#include <QTest>
+
+using namespace TextRules;
+
+class TestTextRules : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leadingNumber_data();
+    void leadingNumber();
+    void numberText_data();
+    void numberText();
+    void formatWithPattern_data();
+    void formatWithPattern();
+    void displayValue_data();
+    void displayValue();
+};
+
+void TestTextRules::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::addRow("whole") << "150" << 150.0;
+    QTest::addRow("dash") << "-" << 0.0;
+    QTest::addRow("traces") << "traces" << 0.0;
+    QTest::addRow("below limit") << "< 0.5" << 0.0;
+    QTest::addRow("exponent") << "2E-06" << 0.000002;
+    QTest::addRow("empty") << "" << 0.0;
+    QTest::addRow("padded") << "   384" << 384.0;
+    QTest::addRow("blanks inside") << "1 2.5" << 12.5;
+    QTest::addRow("sign") << "-3.5" << -3.5;
+    QTest::addRow("stops at text") << "10000gr" << 10000.0;
+    QTest::addRow("D exponent") << "1.5D2" << 150.0;
+    QTest::addRow("E without digits") << "7E" << 7.0;
+    QTest::addRow("comma stops") << "1,5" << 1.0;
+    QTest::addRow("leading point") << ".25" << 0.25;
+    QTest::addRow("zero-filled") << "05.50" << 5.5;
+}
+
+void TestTextRules::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(TextRules::leadingNumber(text), expected);
+}
+
+void TestTextRules::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("binary noise") << 0.048000000000000001 << "0.048";
+    QTest::addRow("whole") << 450.0 << "450";
+    QTest::addRow("small") << 0.000002 << "2E-06";
+    QTest::addRow("large") << 1.5e16 << "1.5E+16";
+    QTest::addRow("15 digits") << 123456789012345.0 << "123456789012345";
+    QTest::addRow("product") << 0.032 * 1.5 << "0.048";
+    QTest::addRow("negative") << -2.25 << "-2.25";
+    QTest::addRow("zero") << 0.0 << "0";
+    QTest::addRow("smallest plain") << 0.0001 << "0.0001";
+}
+
+void TestTextRules::numberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(TextRules::numberText(value), expected);
+}
+
+void TestTextRules::formatWithPattern_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("5.5") << 5.5 << "0#.#0" << "05.50";
+    QTest::addRow("0.22") << 0.22 << "0#.#0" << "00.22";
+    QTest::addRow("zero") << 0.0 << "0#.#0" << "00.00";
+    QTest::addRow("wider than pattern") << 123.456 << "0#.#0" << "123.46";
+    QTest::addRow("four digits") << 7240.0 << "0###.#0" << "7240.00";
+    QTest::addRow("no integer zero") << 0.5 << "####.#0" << ".50";
+    QTest::addRow("half up") << 0.015 << "0#.#0" << "00.02";
+    QTest::addRow("half of smallest") << 0.005 << "0#.#0" << "00.01";
+    QTest::addRow("9.4") << 9.4 << "0#.#0" << "09.40";
+    QTest::addRow("calcium") << 384.0 << "0###.#0" << "0384.00";
+    QTest::addRow("beta-carotene") << 133.0 << "0######.#0" << "0000133.00";
+    QTest::addRow("beta-carotene max") << 5270000.0 << "0######.#0" << "5270000.00";
+    QTest::addRow("hundred") << 100.0 << "0#.#0" << "100.00";
+    QTest::addRow("carry") << 9.995 << "0#.#0" << "10.00";
+    QTest::addRow("tiny") << 0.000002 << "0#.#0" << "00.00";
+    QTest::addRow("negative") << -1.5 << "0#.#0" << "-01.50";
+    QTest::addRow("optional decimal kept") << 1.25 << "0.0#" << "1.25";
+    QTest::addRow("optional decimal dropped") << 1.2 << "0.0#" << "1.2";
+}
+
+void TestTextRules::formatWithPattern()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(TextRules::formatWithPattern(value, pattern), expected);
+}
+
+void TestTextRules::displayValue_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("plain E") << "1.50E-06" << "<0.0000015";
+    QTest::addRow("below limit E") << "< 1E-6" << "<0.000001";
+    QTest::addRow("below limit mantissa") << "< 8.3E-6" << "<0.0000083";
+    QTest::addRow("fifteen") << "2.80E-15" << "<0.0000000000000028";
+    QTest::addRow("interior zero") << "1.05E-03" << "<0.00105";
+    QTest::addRow("lower case") << "2.5e-1" << "<0.25";
+    QTest::addRow("traces") << "traces" << "traces";
+    QTest::addRow("dash") << "-" << "-";
+    QTest::addRow("below limit") << "< 0.5" << "< 0.5";
+    QTest::addRow("stored number") << "00.22" << "00.22";
+}
+
+void TestTextRules::displayValue()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, expected);
+    QCOMPARE(TextRules::displayValue(cell), expected);
+}
+
+QTEST_GUILESS_MAIN(TestTextRules)
+#include "TestTextRules.moc"

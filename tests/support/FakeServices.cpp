@@ -1,0 +1,45 @@
+#include "FakeServices.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+PromptAnswer firstButton(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel:
+        return PromptAnswer::Yes;
+    case PromptButtons::Ok:
+    case PromptButtons::OkCancel:
+        break;
+    }
+    return PromptAnswer::Ok;
+}
+
+} // namespace
+
+PromptAnswer FakePrompts::ask(const Prompt& prompt)
+{
+    asked << prompt;
+    return answers.isEmpty() ? firstButton(prompt.buttons) : answers.takeFirst();
+}
+
+QString FakePrompts::chooseFileToOpen(const FileDialogRequest& request)
+{
+    dialogs << request;
+    return filesToOpen.isEmpty() ? QString() : filesToOpen.takeFirst();
+}
+
+QString FakePrompts::chooseFileToSave(const FileDialogRequest& request)
+{
+    dialogs << request;
+    return filesToSave.isEmpty() ? QString() : filesToSave.takeFirst();
+}
+
+void FakeClock::waitSeconds(int seconds)
+{
+    waits << seconds;
+    current = current.addSecs(seconds);
+    QCoreApplication::processEvents();
+}

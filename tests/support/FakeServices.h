@@ -1,0 +1,76 @@
+// Scripted stand-ins for prompts, clock, sounds, the desktop's "open" and the program's end.
+#pragma once
+
+#include "app/Clock.h"
+#include "app/Launcher.h"
+#include "app/ProgramExit.h"
+#include "app/Prompts.h"
+#include "app/Services.h"
+#include "app/Sounds.h"
+
+#include <QList>
+#include <QStringList>
+
+class FakePrompts final : public Prompts {
+public:
+    // Answers given in order; once they run out, every prompt gets its first button.
+    QList<PromptAnswer> answers;
+    QStringList filesToOpen;
+    QStringList filesToSave;
+
+    QList<Prompt> asked;
+    QList<FileDialogRequest> dialogs;
+
+    PromptAnswer ask(const Prompt& prompt) override;
+    QString chooseFileToOpen(const FileDialogRequest& request) override;
+    QString chooseFileToSave(const FileDialogRequest& request) override;
+};
+
+class FakeClock final : public Clock {
+public:
+    QDateTime current = QDateTime(QDate(2026, 12, 13), QTime(10, 20, 30));
+    QList<int> waits;
+
+    QDateTime now() const override { return current; }
+    // Records the wait and moves the time on, without sleeping.
+    void waitSeconds(int seconds) override;
+};
+
+class FakeSounds final : public Sounds {
+public:
+    QStringList played; // "found", "notfound", "beep"
+
+    void playFound() override { played << u"found"_qs; }
+    void playNotFound() override { played << u"notfound"_qs; }
+    void beep() override { played << u"beep"_qs; }
+};
+
+class FakeLauncher final : public Launcher {
+public:
+    QList<QUrl> opened;
+    bool result = true;
+
+    bool open(const QUrl& url) override
+    {
+        opened << url;
+        return result;
+    }
+};
+
+class FakeExit final : public ProgramExit {
+public:
+    int calls = 0;
+
+    void endNow() override { ++calls; }
+    bool hasEnded() const override { return calls > 0; }
+};
+
+struct FakeServices {
+    FakePrompts prompts;
+    FakeClock clock;
+    FakeSounds sounds;
+    FakeLauncher launcher;
+    FakeExit exit;
+
+    Services services() { return {prompts, clock, sounds, launcher, exit}; }
+};

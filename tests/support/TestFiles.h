@@ -1,0 +1,22 @@
+// Small helpers to lay out files for a test.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace TestFiles {
+
+bool writeBytes(const QString& path, const QByteArray& bytes);
+QByteArray readBytes(const QString& path);
+
+// A food file of the given lines (each a ";"-joined text), Windows-1252 with CR LF.
+QByteArray foodFileBytes(const QStringList& lines);
+
+// A food line of 65 fields: the four identity fields, then 61 components all `value`.
+QString foodLine(const QString& groupCode, const QString& group, const QString& code, const QString& name,
+                 const QString& value = u"1"_qs);
+
+// The header line of the complete table.
+QString headerLine();
+
+} // namespace TestFiles
