@@ -1,1 +1,46 @@
-int main() { return 0; }
+// calorama-cli: the program's food table and calculations from the command line, sharing every
+// rule with the windows.
+#include "app/cli/CliCommand.h"
+#include "app/cli/TableCommands.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array kCommands = {
+    CliCommand{"table", "table", TableCommands::table},
+    CliCommand{"categories", "categories", TableCommands::categories},
+};
+
+int printUsage(QTextStream& err)
+{
+    err << "usage:\n";
+    for (const CliCommand& command : kCommands)
+        err << "  calorama-cli " << command.usage << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty())
+        return printUsage(err);
+    const QString name = arguments.takeFirst();
+    for (const CliCommand& command : kCommands) {
+        if (name == QLatin1String(command.name)) {
+            CliContext context{arguments, out, err};
+            return command.run(context);
+        }
+    }
+    return printUsage(err);
+}
