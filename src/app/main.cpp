@@ -1,1 +1,27 @@
-int main() { return 0; }
+// Calorama: plans meals and diets on the Ciqual 2016 food composition table.
+#include "app/AppFolder.h"
+#include "app/Application.h"
+#include "app/ApplicationExit.h"
+#include "app/Clock.h"
+#include "app/DesktopLauncher.h"
+#include "app/MessageBoxPrompts.h"
+#include "app/SoundPlayer.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Calorama"_qs);
+
+    MessageBoxPrompts prompts;
+    SystemClock clock;
+    SoundPlayer sounds;
+    DesktopLauncher launcher;
+    ApplicationExit exit;
+    Application calorama(AppFolder(QApplication::applicationDirPath()), {prompts, clock, sounds, launcher, exit});
+    // A second instance ends quietly; a failed start-up has already told the user why.
+    if (!calorama.start())
+        return exit.hasEnded() ? 1 : 0;
+    return QApplication::exec();
+}

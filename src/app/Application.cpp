@@ -1,0 +1,55 @@
+#include "app/Application.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramExit.h"
+#include "app/Prompts.h"
+#include "app/Sounds.h"
+#include "columns/ReglagesWindow.h"
+#include "diets/TypeRegimeWindow.h"
+#include "help/InternetCheckWindow.h"
+#include "multisearch/MultiWindow.h"
+
+#include <QDir>
+
+Application::Application(const AppFolder& folder, Services services)
+    : m_folder(folder)
+    , m_services(services)
+    , m_instance(folder)
+{
+}
+
+Application::~Application() = default;
+
+bool Application::start()
+{
+    if (!m_instance.tryToBeFirst()) {
+        m_services.sounds.beep();
+        return false;
+    }
+
+    const QString missingFolder = m_folder.createMissingDataFolders();
+    if (!missingFolder.isEmpty()) {
+        m_services.prompts.ask({u"Démarrage..."_qs,
+                                u"Le dossier suivant ne peut pas être créé :\r\n"_qs +
+                                    QDir::toNativeSeparators(m_folder.filePath(missingFolder)),
+                                PromptIcon::Critical, PromptButtons::Ok});
+        m_services.exit.endNow();
+        return false;
+    }
+
+    // These windows exist before the first load, which fills their lists and reads the base name.
+    m_reglages = std::make_unique<ReglagesWindow>();
+    m_multi = std::make_unique<MultiWindow>();
+    m_typeRegime = std::make_unique<TypeRegimeWindow>();
+
+    m_mainWindow = std::make_unique<MainWindow>(m_folder, m_services, [this] { return m_typeRegime->baseName(); });
+    QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_reglages.get(),
+                     &ReglagesWindow::setComponentCaptions);
+    QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_multi.get(),
+                     &MultiWindow::setComponentCaptions);
+    if (!m_mainWindow->open())
+        return false;
+
+    m_internetCheck = std::make_unique<InternetCheckWindow>();
+    return true;
+}

@@ -1,0 +1,40 @@
+// Start-up in its fixed order, and the windows that live from start-up to the end.
+#pragma once
+
+#include "app/AppFolder.h"
+#include "app/Services.h"
+#include "app/SingleInstance.h"
+
+#include <memory>
+
+class InternetCheckWindow;
+class MainWindow;
+class MultiWindow;
+class ReglagesWindow;
+class TypeRegimeWindow;
+
+class Application {
+public:
+    Application(const AppFolder& folder, Services services);
+    ~Application();
+
+    // Runs start-up; false when the program must end at once (a second instance, or a failure
+    // already reported).
+    bool start();
+
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    ReglagesWindow* reglages() const { return m_reglages.get(); }
+    MultiWindow* multi() const { return m_multi.get(); }
+    TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
+    InternetCheckWindow* internetCheck() const { return m_internetCheck.get(); }
+
+private:
+    AppFolder m_folder;
+    Services m_services;
+    SingleInstance m_instance;
+    std::unique_ptr<ReglagesWindow> m_reglages;
+    std::unique_ptr<MultiWindow> m_multi;
+    std::unique_ptr<TypeRegimeWindow> m_typeRegime;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<InternetCheckWindow> m_internetCheck;
+};

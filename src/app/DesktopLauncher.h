@@ -1,0 +1,9 @@
+// Opens files, folders and web addresses with the user's default applications.
+#pragma once
+
+#include "app/Launcher.h"
+
+class DesktopLauncher final : public Launcher {
+public:
+    bool open(const QUrl& url) override;
+};

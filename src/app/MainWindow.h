@@ -1,0 +1,67 @@
+// The main window ("regime"): the hub from which every function of the program opens. It owns
+// the loaded food table and the models of the food list and the menu list.
+#pragma once
+
+#include "app/AppFolder.h"
+#include "app/MainWindowControls.h"
+#include "app/Services.h"
+#include "browse/ReportListModel.h"
+#include "foodbase/FoodTable.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using BaseNameSource = std::function<QString()>;
+
+    MainWindow(const AppFolder& folder, Services services, BaseNameSource baseName, QWidget* parent = nullptr);
+
+    // Shows the window, writes the working food file out and loads it. False when the program
+    // must end (the failure has been reported).
+    bool open();
+
+    // Loads the working food file again under the current base name.
+    bool reloadFoodBase();
+    bool loadFoodTable();
+    void exitProgram();
+
+    const FoodTable& foodTable() const { return m_table; }
+    QString baseName() const { return m_baseName(); }
+    const MainWindowControls& controls() const { return m_controls; }
+    ReportListModel& foodList() { return m_foodList; }
+    ReportListModel& menuList() { return m_menuList; }
+    Services& services() { return m_services; }
+    const AppFolder& appFolder() const { return m_folder; }
+
+Q_SIGNALS:
+    // The component check lists of the other windows are rebuilt from these.
+    void componentCaptionsChanged(const QStringList& captions);
+    // A load has ended and its display is gone.
+    void foodTableLoaded();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showLoadingDisplay();
+    void hideLoadingDisplay();
+    void reportLoadFailure(const QString& path, int line, const QString& reason);
+    void rebuildListColumns();
+    void fillCategoryList();
+    void blinkBaseName();
+    void applyLayout();
+
+    AppFolder m_folder;
+    Services m_services;
+    BaseNameSource m_baseName;
+    MainWindowControls m_controls;
+    ReportListModel m_foodList;
+    ReportListModel m_menuList;
+    FoodTable m_table;
+    QTimer m_timer6; // loading caption after one second
+    QTimer m_timer7; // blinking base name
+};

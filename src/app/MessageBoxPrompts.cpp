@@ -1,0 +1,77 @@
+#include "app/MessageBoxPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon boxIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+PromptAnswer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    case QMessageBox::Cancel:
+        return PromptAnswer::Cancel;
+    default:
+        return PromptAnswer::Ok;
+    }
+}
+
+} // namespace
+
+PromptAnswer MessageBoxPrompts::ask(const Prompt& prompt)
+{
+    QMessageBox box(boxIcon(prompt.icon), prompt.title, QString(prompt.text).replace(u"\r\n"_qs, u"\n"_qs),
+                    boxButtons(prompt.buttons), QApplication::activeWindow());
+    return answerOf(box.exec());
+}
+
+QString MessageBoxPrompts::chooseFileToOpen(const FileDialogRequest& request)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
+                                        QDir(request.folder).filePath(request.proposedName), request.filter);
+}
+
+QString MessageBoxPrompts::chooseFileToSave(const FileDialogRequest& request)
+{
+    // The program asks its own overwrite question, worded for each kind of file.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
+                                        QDir(request.folder).filePath(request.proposedName), request.filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}

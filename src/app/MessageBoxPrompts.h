@@ -1,0 +1,11 @@
+// Prompts shown as the desktop's message boxes and file dialogs.
+#pragma once
+
+#include "app/Prompts.h"
+
+class MessageBoxPrompts final : public Prompts {
+public:
+    PromptAnswer ask(const Prompt& prompt) override;
+    QString chooseFileToOpen(const FileDialogRequest& request) override;
+    QString chooseFileToSave(const FileDialogRequest& request) override;
+};

@@ -1,0 +1,26 @@
+// Rules every window of the program follows: twips geometry, titled tooltips, the lists' fonts,
+// and no Close command (a window is left through its own buttons).
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace WindowRules {
+
+// Removes the title bar's close box and ignores every request to close the window (Alt+F4
+// included).
+void removeCloseCommand(QWidget* window);
+
+void placeInTwips(QWidget* widget, int left, int top, int width, int height);
+
+// The tooltip of the program's buttons: a bold title over a text.
+void setTitledToolTip(QWidget* widget, const QString& title, const QString& text);
+
+QFont timesFont(double points, bool bold = false, bool italic = false);
+
+// Width of a text in twips in the given font.
+int textWidthTwips(const QFont& font, const QString& text);
+
+} // namespace WindowRules

@@ -1,0 +1,53 @@
+#include "app/WorkingFiles.h"
+
+#include "app/AppFolder.h"
+#include "app/Clock.h"
+#include "app/EmbeddedFiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace WorkingFiles {
+
+namespace {
+
+// How long start-up waits for a working file that will not go away before giving up.
+constexpr int kMaxDeleteWaits = 10;
+
+} // namespace
+
+QString replaceWorkingFoodFile(const AppFolder& folder, Clock& clock)
+{
+    const QString path = folder.workingFoodFile();
+    if (QFile::exists(path)) {
+        QFile::remove(path);
+        clock.waitSeconds(1);
+        for (int wait = 0; QFile::exists(path); ++wait) {
+            if (wait == kMaxDeleteWaits)
+                return QCoreApplication::translate("WorkingFiles", "impossible de supprimer %1").arg(path);
+            QFile::remove(path);
+            clock.waitSeconds(1);
+        }
+    }
+    return EmbeddedFiles::extract(EmbeddedFiles::kFoodTable, path);
+}
+
+QString writeManifestIfMissing(const AppFolder& folder, Clock& clock)
+{
+    if (QFile::exists(folder.manifestFile()))
+        return {};
+    const QString error = EmbeddedFiles::extract(EmbeddedFiles::kManifest, folder.manifestFile());
+    if (error.isEmpty())
+        clock.waitSeconds(2);
+    return error;
+}
+
+void removeWorkingFoodFile(const AppFolder& folder, Clock& clock)
+{
+    if (!QFile::exists(folder.workingFoodFile()))
+        return;
+    clock.waitSeconds(1);
+    QFile::remove(folder.workingFoodFile());
+}
+
+} // namespace WorkingFiles

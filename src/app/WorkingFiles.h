@@ -1,0 +1,22 @@
+// The files start-up writes next to the program: the working food file, which exists only while
+// the program runs, and the manifest, written once.
+#pragma once
+
+#include <QString>
+
+class AppFolder;
+class Clock;
+
+namespace WorkingFiles {
+
+// Deletes a working food file left by an earlier run, waiting until it is really gone, then
+// writes the complete table out again. Returns an error description, or an empty string.
+QString replaceWorkingFoodFile(const AppFolder& folder, Clock& clock);
+
+// Writes the manifest when it is missing. Returns an error description, or an empty string.
+QString writeManifestIfMissing(const AppFolder& folder, Clock& clock);
+
+// Deletes the working food file at exit, when there is one.
+void removeWorkingFoodFile(const AppFolder& folder, Clock& clock);
+
+} // namespace WorkingFiles

@@ -1,0 +1,91 @@
+#include "browse/ReportListModel.h"
+
+void ReportListModel::setColumns(const QStringList& captions)
+{
+    beginResetModel();
+    m_captions = captions;
+    m_rows.clear();
+    m_foregrounds = QList<QColor>(captions.size());
+    m_alignments = QList<Qt::Alignment>(captions.size(), Qt::AlignLeft | Qt::AlignVCenter);
+    endResetModel();
+}
+
+void ReportListModel::clearRows()
+{
+    if (m_rows.isEmpty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+void ReportListModel::appendRows(const QList<QStringList>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
+    for (const QStringList& row : rows) {
+        QStringList cells = row;
+        cells.resize(m_captions.size());
+        m_rows.append(cells);
+    }
+    endInsertRows();
+}
+
+void ReportListModel::setColumnForeground(int column, const QColor& colour)
+{
+    if (column < 0 || column >= m_foregrounds.size())
+        return;
+    m_foregrounds[column] = colour;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::ForegroundRole});
+}
+
+void ReportListModel::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= m_alignments.size())
+        return;
+    m_alignments[column] = alignment | Qt::AlignVCenter;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+int ReportListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ReportListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_captions.size());
+}
+
+QVariant ReportListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_rows[index.row()][index.column()];
+    case Qt::ForegroundRole:
+        return m_foregrounds[index.column()].isValid() ? QVariant(m_foregrounds[index.column()]) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(m_alignments[index.column()]);
+    case Qt::DecorationRole:
+        return index.column() == 0 && !m_rowIcon.isNull() ? QVariant(m_rowIcon) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_captions.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_captions[section];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(m_alignments[section]);
+    return {};
+}
