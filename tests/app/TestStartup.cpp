@@ -1,0 +1,238 @@
+#include "app/AppFolder.h"
+#include "app/Application.h"
+#include "app/EmbeddedFiles.h"
+#include "app/MainWindow.h"
+#include "columns/ReglagesWindow.h"
+#include "help/InternetCheckWindow.h"
+#include "multisearch/MultiWindow.h"
+
+#include "FakeServices.h"
+#include "TestFiles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestFiles;
+
+namespace {
+
+QStringList folderEntries(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void firstStartWritesFoldersTableAndManifest();
+    void aFileCountsAsAPresentFolder();
+    void leftoverWorkingFileIsReplaced();
+    void secondInstanceBeepsAndWritesNothing();
+    void exitDeletesTheWorkingFile();
+    void windowCannotBeClosedNorResizedByItsBorder();
+    void reloadShowsTheBaseLoaded_data();
+    void reloadShowsTheBaseLoaded();
+    void loadFailureNamesFileAndLineThenEnds();
+
+private:
+    std::unique_ptr<Application> startApplication();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Application> m_app;
+};
+
+void TestStartup::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_fakes = std::make_unique<FakeServices>();
+}
+
+void TestStartup::cleanup()
+{
+    m_app.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<Application> TestStartup::startApplication()
+{
+    auto app = std::make_unique<Application>(AppFolder(m_dir->path()), m_fakes->services());
+    if (!app->start())
+        return nullptr;
+    return app;
+}
+
+void TestStartup::firstStartWritesFoldersTableAndManifest()
+{
+    m_app = startApplication();
+    QVERIFY(m_app);
+    const AppFolder folder(m_dir->path());
+
+    for (const QString& name : AppFolder::dataFolders())
+        QVERIFY2(QFileInfo(folder.filePath(name)).isDir(), qPrintable(name));
+    QCOMPARE(readBytes(folder.workingFoodFile()), readBytes(EmbeddedFiles::kFoodTable));
+    QCOMPARE(readBytes(folder.manifestFile()), readBytes(EmbeddedFiles::kManifest));
+    QCOMPARE(m_fakes->clock.waits, QList<int>{2}); // the pause after writing the manifest
+
+    const MainWindowControls& c = m_app->mainWindow()->controls();
+    QVERIFY(m_app->mainWindow()->isVisible());
+    QCOMPARE(c.label4->text(), u"Je Surveille mon Alimentation avec (140 Catégories) et (2642 Types d'Aliments) de la Table Ciqual"_qs);
+    QCOMPARE(c.label7->text(), u"Total Résultat (2642)"_qs);
+    QCOMPARE(c.label11->text(), u"Table Ciqual Sélectionnée (Base de Données Intégrale)"_qs);
+    QCOMPARE(c.combo1->count(), 140);
+    QCOMPARE(c.combo1->itemText(0), u" "_qs);
+    QCOMPARE(c.combo4->count(), 65);
+    QVERIFY(!c.picture6->isVisible());
+    QVERIFY(!c.picture3->isVisible());
+    QVERIFY(c.command3->isVisible());
+    QCOMPARE(m_fakes->sounds.played, QStringList{u"found"_qs});
+
+    // Both lists get their columns; the group and food codes are hidden.
+    QCOMPARE(m_app->mainWindow()->foodList().columnCount(), 65);
+    QCOMPARE(m_app->mainWindow()->menuList().columnCount(), 64);
+    QCOMPARE(c.listView2->horizontalHeader()->sectionSize(0), 0);
+    QCOMPARE(c.listView2->horizontalHeader()->sectionSize(2), 0);
+    QVERIFY(c.listView2->horizontalHeader()->sectionSize(3) > 0);
+    QCOMPARE(m_app->mainWindow()->foodList().captions()[25], u" Calcium (mg/100g) (col 22) "_qs);
+    QCOMPARE(m_app->mainWindow()->menuList().captions()[24], u"Calcium (mg) (col 22)"_qs);
+    QCOMPARE(m_app->reglages()->componentList()->count(), 61);
+    QCOMPARE(m_app->reglages()->componentList()->item(21)->text(), u"Calcium (mg/100g) (col 22)"_qs);
+    QCOMPARE(m_app->multi()->componentList()->count(), 61);
+
+    QVERIFY(m_app->internetCheck());
+    QVERIFY(!m_app->internetCheck()->isVisible());
+    QVERIFY(!m_app->reglages()->isVisible());
+}
+
+void TestStartup::aFileCountsAsAPresentFolder()
+{
+    const AppFolder folder(m_dir->path());
+    QVERIFY(writeBytes(folder.filePath(u"Menus"_qs), "not a folder"));
+    QVERIFY(writeBytes(folder.manifestFile(), "kept"));
+    m_app = startApplication();
+    QVERIFY(m_app);
+    QVERIFY(QFileInfo(folder.filePath(u"Menus"_qs)).isFile());
+    QCOMPARE(readBytes(folder.manifestFile()), QByteArray("kept"));
+    QVERIFY(m_fakes->clock.waits.isEmpty()); // no manifest written, no leftover file: no wait
+}
+
+void TestStartup::leftoverWorkingFileIsReplaced()
+{
+    const AppFolder folder(m_dir->path());
+    QVERIFY(writeBytes(folder.workingFoodFile(), foodFileBytes({headerLine()})));
+    m_app = startApplication();
+    QVERIFY(m_app);
+    QCOMPARE(readBytes(folder.workingFoodFile()), readBytes(EmbeddedFiles::kFoodTable));
+    QCOMPARE(m_fakes->clock.waits.first(), 1);
+    QCOMPARE(m_app->mainWindow()->foodTable().foodCount(), 2642);
+}
+
+void TestStartup::secondInstanceBeepsAndWritesNothing()
+{
+    m_app = startApplication();
+    QVERIFY(m_app);
+    const QStringList before = folderEntries(m_dir->path());
+    QVERIFY(QFile::remove(AppFolder(m_dir->path()).manifestFile()));
+
+    FakeServices secondFakes;
+    Application second(AppFolder(m_dir->path()), secondFakes.services());
+    QVERIFY(!second.start());
+    QCOMPARE(secondFakes.sounds.played, QStringList{u"beep"_qs});
+    QVERIFY(!second.mainWindow());
+    QVERIFY(!QFile::exists(AppFolder(m_dir->path()).manifestFile()));
+    QCOMPARE(folderEntries(m_dir->path()).size(), before.size() - 1);
+}
+
+void TestStartup::exitDeletesTheWorkingFile()
+{
+    m_app = startApplication();
+    QVERIFY(m_app);
+    const AppFolder folder(m_dir->path());
+    QTest::mouseClick(m_app->mainWindow()->controls().cmdQuit, Qt::LeftButton);
+    QVERIFY(!QFile::exists(folder.workingFoodFile()));
+    QCOMPARE(m_fakes->exit.calls, 1);
+
+    // The next start extracts it again.
+    m_app.reset();
+    m_fakes = std::make_unique<FakeServices>();
+    m_app = startApplication();
+    QVERIFY(m_app);
+    QCOMPARE(readBytes(folder.workingFoodFile()), readBytes(EmbeddedFiles::kFoodTable));
+}
+
+void TestStartup::windowCannotBeClosedNorResizedByItsBorder()
+{
+    m_app = startApplication();
+    QVERIFY(m_app);
+    MainWindow* window = m_app->mainWindow();
+    const QSize normalSize = window->size();
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+
+    window->resize(normalSize + QSize(50, 40));
+    QCOMPARE(window->size(), normalSize);
+}
+
+void TestStartup::reloadShowsTheBaseLoaded_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("foods");
+    QTest::addColumn<int>("categories");
+    QTest::addRow("header only") << QStringList{headerLine()} << 0 << 1;
+    QTest::addRow("restricted base written by the program")
+        << QStringList{headerLine() + u";\t"_qs, foodLine(u"5"_qs, u"Laits"_qs, u"1"_qs, u"Lait"_qs) + u";\t"_qs,
+                       foodLine(u"5"_qs, u"Laits"_qs, u"2"_qs, u"Lait écrémé"_qs) + u";\t"_qs}
+        << 2 << 2;
+}
+
+void TestStartup::reloadShowsTheBaseLoaded()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, foods);
+    QFETCH(int, categories);
+    m_app = startApplication();
+    QVERIFY(m_app);
+    MainWindow* window = m_app->mainWindow();
+    QVERIFY(writeBytes(AppFolder(m_dir->path()).workingFoodFile(), foodFileBytes(lines)));
+
+    QVERIFY(window->reloadFoodBase());
+    QCOMPARE(window->controls().label7->text(), u"Total Résultat (%1)"_qs.arg(foods));
+    QCOMPARE(window->controls().combo1->count(), categories);
+    QCOMPARE(window->foodList().columnCount(), 65);
+    QCOMPARE(m_app->reglages()->componentList()->count(), 61);
+    QCOMPARE(window->foodList().rowCount(), 0);
+}
+
+void TestStartup::loadFailureNamesFileAndLineThenEnds()
+{
+    m_app = startApplication();
+    QVERIFY(m_app);
+    const QString path = AppFolder(m_dir->path()).workingFoodFile();
+    QVERIFY(writeBytes(path, foodFileBytes({headerLine(), headerLine() + u";extra"_qs, headerLine()})));
+
+    QVERIFY(!m_app->mainWindow()->reloadFoodBase());
+    QCOMPARE(m_fakes->prompts.asked.size(), 1);
+    const Prompt& prompt = m_fakes->prompts.asked.first();
+    QCOMPARE(prompt.icon, PromptIcon::Critical);
+    QVERIFY(prompt.text.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(prompt.text.contains(u"Ligne 2"_qs));
+    QCOMPARE(m_fakes->exit.calls, 1);
+    QVERIFY(QFile::exists(path)); // left as it was
+}
+
+QTEST_MAIN(TestStartup)
+#include "TestStartup.moc"
