@@ -1,5 +1,6 @@
 #include "foodbase/FoodFileReader.h"
 
+#include "foodbase/ComponentCatalogue.h"
 #include "foodbase/TextFile.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,16 @@ QList<QStringView> splitIntoLines(const QString& text)
 
 QList<QStringView> FoodFileReader::splitFields(QStringView line)
 {
-    QList<QStringView> fields = line.split(u';');
+    QList<QStringView> fields;
+    fields.reserve(ComponentCatalogue::kFieldCount + 1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u';') {
+            fields.append(line.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    fields.append(line.mid(start));
     if (fields.size() > 1 && isOnlyBlanks(fields.constLast()))
         fields.removeLast();
     return fields;
@@ -80,9 +90,9 @@ std::optional<FoodTable> FoodFileReader::read()
                                      .arg(fieldCount));
         }
         for (int column = 0; column < fields.size(); ++column) {
-            const QString field = fields[column].toString();
             const bool storedAsRead = row == 0 || column < 4;
-            table.setCell(row, column, storedAsRead ? field : FoodTable::storedComponent(field, column));
+            table.setCell(row, column, storedAsRead ? fields[column].toString()
+                                                    : FoodTable::storedComponent(fields[column], column));
         }
         if (m_progress)
             m_progress(row, rowCount);

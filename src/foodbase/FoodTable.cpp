@@ -42,9 +42,24 @@ QStringView FoodTable::valuePattern(int column)
     }
 }
 
-QString FoodTable::storedComponent(const QString& field, int column)
+namespace {
+
+bool containsExponentMark(QStringView field)
 {
-    if (field == u"traces" || field == u"-" || field.startsWith(u'<') || field.contains(u"E-"))
-        return field;
+    for (qsizetype i = 1; i < field.size(); ++i) {
+        if (field[i] == u'-' && field[i - 1] == u'E')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString FoodTable::storedComponent(QStringView field, int column)
+{
+    if (field == u"traces" || field == u"-" || field.startsWith(u'<') || containsExponentMark(field))
+        return field.toString();
+    if (TextRules::isNumber(field))
+        return TextRules::formatWithPattern(field, valuePattern(column));
     return TextRules::formatWithPattern(TextRules::leadingNumber(field), valuePattern(column));
 }

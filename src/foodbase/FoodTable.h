@@ -27,7 +27,7 @@ public:
 
     // How a component field is stored: markers ("-", "traces", "<…", E-notation) as read, any
     // other text as its leading number through the column's pattern.
-    static QString storedComponent(const QString& field, int column);
+    static QString storedComponent(QStringView field, int column);
 
 private:
     qsizetype index(int row, int column) const { return qsizetype(row) * m_fieldCount + column; }

@@ -1,7 +1,10 @@
 #include "foodbase/TextRules.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace TextRules {
@@ -18,61 +21,174 @@ bool isDigit(QChar ch)
     return ch >= u'0' && ch <= u'9';
 }
 
-// The 15 significant digits of |value| and the decimal exponent of the first one.
-struct Digits {
-    std::string digits;
+// A number as at most 15 significant digits: value = 0.d1d2…dn × 10^(exponent + 1).
+struct SignificantDigits {
+    std::array<char, 15> digits{};
+    int count = 0; // 0 for zero
     int exponent = 0;
+    bool negative = false;
 };
 
-Digits significantDigits(double value)
+SignificantDigits digitsOf(double value)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string text(buffer, result.ptr);
-    const auto ePos = text.find('e');
-    Digits d;
-    d.digits = text.substr(0, 1) + text.substr(2, ePos - 2);
-    d.exponent = std::stoi(text.substr(ePos + 1));
+    SignificantDigits d;
+    d.negative = value < 0;
+    if (value == 0)
+        return d;
+    // "d.ddddddddddddddde±xx"
+    char scientific[32];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    d.digits[0] = scientific[0];
+    std::copy_n(scientific + 2, 14, d.digits.begin() + 1);
+    d.count = 15;
+    std::from_chars(scientific + 17 + (scientific[17] == '+'), written.ptr, d.exponent);
     return d;
 }
 
-// Digits of |value| rounded to `decimals` places (half away from zero), with the count of
-// integer digits: the number reads integerDigits digits, then the decimals.
+// The digits of a plain decimal text ("384", "0.043") without going through a double, which
+// gives the same digits whenever the text has at most 15 significant digits.
+std::optional<SignificantDigits> digitsOfPlainText(QStringView text)
+{
+    SignificantDigits d;
+    int integerDigits = 0;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (QChar ch : text) {
+        if (ch == u'.' && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
+        if (!isDigit(ch))
+            return std::nullopt;
+        seenDigit = true;
+        if (d.count == 0 && ch == u'0') {
+            if (seenPoint)
+                --integerDigits; // zeros between the point and the first significant digit
+            continue;
+        }
+        if (d.count == int(d.digits.size()))
+            return std::nullopt;
+        d.digits[d.count++] = char(ch.unicode());
+        if (!seenPoint)
+            ++integerDigits;
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    d.exponent = d.count == 0 ? 0 : integerDigits - 1;
+    return d;
+}
+
+// The digits rounded to `decimals` places (halves away from zero): the integer part's digits,
+// then exactly `decimals` decimals.
 struct Rounded {
-    std::string digits;
+    std::array<char, 400> digits; // enough for the largest double's integer part
+    int length = 0;
     int integerDigits = 0;
 };
 
-Rounded roundToDecimals(double value, int decimals)
+Rounded roundToDecimals(const SignificantDigits& d, int decimals)
 {
-    if (value == 0)
-        return {std::string(decimals, '0'), 0};
-    const Digits d = significantDigits(value);
+    Rounded r;
     int integerDigits = d.exponent + 1;
-    const int keep = integerDigits + decimals;
-    if (keep < 0)
-        return {std::string(decimals, '0'), 0};
-
-    std::string kept = d.digits.substr(0, std::min<std::size_t>(keep, d.digits.size()));
-    kept.resize(keep, '0');
-    const bool roundUp = keep < int(d.digits.size()) && d.digits[keep] >= '5';
-    if (roundUp) {
+    const int keep = d.count == 0 ? -1 : integerDigits + decimals;
+    if (keep < 0) {
+        std::fill_n(r.digits.begin(), decimals, '0');
+        r.length = decimals;
+        return r;
+    }
+    // Room for a carry in front and for the zeros of a number below 1.
+    char* out = r.digits.data() + 1 + std::max(-integerDigits, 0);
+    for (int i = 0; i < keep; ++i)
+        out[i] = i < d.count ? d.digits[i] : '0';
+    int length = keep;
+    if (keep < d.count && d.digits[keep] >= '5') {
         int i = keep - 1;
-        while (i >= 0 && kept[i] == '9')
-            kept[i--] = '0';
+        while (i >= 0 && out[i] == '9')
+            out[i--] = '0';
         if (i >= 0) {
-            ++kept[i];
+            ++out[i];
         } else {
-            kept.insert(kept.begin(), '1');
+            *--out = '1';
+            ++length;
             ++integerDigits;
         }
     }
-    // Small numbers: put back the zeros between the point and the first kept digit.
     if (integerDigits < 0) {
-        kept.insert(0, std::size_t(-integerDigits), '0');
+        const int zeros = -integerDigits;
+        out -= zeros;
+        std::fill_n(out, zeros, '0');
+        length += zeros;
         integerDigits = 0;
     }
-    return {kept, integerDigits};
+    std::copy_n(out, length, r.digits.begin());
+    r.length = length;
+    r.integerDigits = integerDigits;
+    return r;
+}
+
+// What a digit pattern asks for, read in one pass.
+struct PatternShape {
+    bool hasPoint = false;
+    int minIntegerDigits = 0;  // positions from the leftmost "0" before the point
+    int decimals = 0;          // positions after the point
+    int requiredDecimals = 0;  // positions up to the rightmost "0" after the point
+};
+
+PatternShape shapeOf(QStringView pattern)
+{
+    PatternShape shape;
+    int integerPositions = 0;
+    int firstZero = -1;
+    for (QChar ch : pattern) {
+        if (ch == u'.') {
+            shape.hasPoint = true;
+        } else if (shape.hasPoint) {
+            ++shape.decimals;
+            if (ch == u'0')
+                shape.requiredDecimals = shape.decimals;
+        } else {
+            if (ch == u'0' && firstZero < 0)
+                firstZero = integerPositions;
+            ++integerPositions;
+        }
+    }
+    shape.minIntegerDigits = firstZero < 0 ? 0 : integerPositions - firstZero;
+    return shape;
+}
+
+QString formatDigits(const SignificantDigits& d, QStringView pattern)
+{
+    const PatternShape shape = shapeOf(pattern);
+    const int minIntegerDigits = shape.minIntegerDigits;
+    const int decimals = shape.decimals;
+    const int requiredDecimals = shape.requiredDecimals;
+
+    const Rounded rounded = roundToDecimals(d, decimals);
+    const char* integerDigits = rounded.digits.data();
+    int integerLength = rounded.integerDigits;
+    while (integerLength > 0 && *integerDigits == '0') {
+        ++integerDigits;
+        --integerLength;
+    }
+    const char* decimalDigits = rounded.digits.data() + rounded.integerDigits;
+    int decimalLength = decimals;
+    while (decimalLength > requiredDecimals && decimalDigits[decimalLength - 1] == '0')
+        --decimalLength;
+
+    std::array<char, 420> text;
+    char* out = text.data();
+    if (d.negative)
+        *out++ = '-';
+    out = std::fill_n(out, std::max(minIntegerDigits - integerLength, 0), '0');
+    out = std::copy_n(integerDigits, integerLength, out);
+    if (shape.hasPoint) {
+        *out++ = '.';
+        out = std::copy_n(decimalDigits, decimalLength, out);
+    }
+    return QString::fromLatin1(text.data(), out - text.data());
 }
 
 } // namespace
@@ -137,33 +253,45 @@ QString numberText(double value)
     return text.replace(u'e', u'E');
 }
 
+bool isNumber(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto digitsFrom = [&](qsizetype start) {
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return i - start;
+    };
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = digitsFrom(i);
+    if (i < n && text[i] == u'.') {
+        ++i;
+        digits += digitsFrom(i);
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (digitsFrom(i) == 0)
+            return false;
+    }
+    return i == n;
+}
+
 QString formatWithPattern(double value, QStringView pattern)
 {
-    const qsizetype point = pattern.indexOf(u'.');
-    const QStringView integerPart = point < 0 ? pattern : pattern.left(point);
-    const QStringView decimalPart = point < 0 ? QStringView() : pattern.mid(point + 1);
+    return formatDigits(digitsOf(value), pattern);
+}
 
-    const qsizetype firstZero = integerPart.indexOf(u'0');
-    const int minIntegerDigits = firstZero < 0 ? 0 : int(integerPart.size() - firstZero);
-    const int decimals = int(decimalPart.size());
-    const int requiredDecimals = int(decimalPart.lastIndexOf(u'0') + 1);
-
-    const Rounded rounded = roundToDecimals(value, decimals);
-    std::string integerDigits = rounded.digits.substr(0, rounded.integerDigits);
-    std::string decimalDigits = rounded.digits.substr(rounded.integerDigits);
-
-    const auto firstNonZero = integerDigits.find_first_not_of('0');
-    integerDigits = firstNonZero == std::string::npos ? std::string() : integerDigits.substr(firstNonZero);
-    if (int(integerDigits.size()) < minIntegerDigits)
-        integerDigits.insert(0, minIntegerDigits - integerDigits.size(), '0');
-    while (int(decimalDigits.size()) > requiredDecimals && decimalDigits.back() == '0')
-        decimalDigits.pop_back();
-
-    std::string text = value < 0 ? "-" : "";
-    text += integerDigits;
-    if (point >= 0)
-        text += '.' + decimalDigits;
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+QString formatWithPattern(QStringView text, QStringView pattern)
+{
+    if (const auto digits = digitsOfPlainText(text))
+        return formatDigits(*digits, pattern);
+    return isNumber(text) ? formatWithPattern(leadingNumber(text), pattern) : text.toString();
 }
 
 QString displayValue(const QString& cell)

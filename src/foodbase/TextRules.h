@@ -16,6 +16,11 @@ QString numberText(double value);
 // A number through a digit pattern such as "0#.#0": 5.5 gives "05.50", 0.5 through "####.#0"
 // gives ".50". Halves are rounded away from zero after writing the number with 15 digits.
 QString formatWithPattern(double value, QStringView pattern);
+// The same for a number written as text; a text that is not a number comes back unchanged.
+QString formatWithPattern(QStringView text, QStringView pattern);
+
+// Whether the whole text, blanks around it aside, is a decimal number ("384", " 0.5", "1E-6").
+bool isNumber(QStringView text);
 
 // How a list shows a stored cell: E-notation values become "<0.000…" texts, others are unchanged.
 QString displayValue(const QString& cell);

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void numberText();
     void formatWithPattern_data();
     void formatWithPattern();
+    void formatTextWithPattern_data();
+    void formatTextWithPattern();
     void displayValue_data();
     void displayValue();
 };
@@ -99,6 +101,33 @@ void TestTextRules::formatWithPattern()
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(TextRules::formatWithPattern(value, pattern), expected);
+}
+
+void TestTextRules::formatTextWithPattern_data()
+{
+    // A number written as text gives what its value gives; any other text comes back unchanged.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("plain") << "384" << "384.00";
+    QTest::addRow("small") << "0.043" << "00.04";
+    QTest::addRow("half") << "0.015" << "00.02";
+    QTest::addRow("leading zeros") << "007.5" << "07.50";
+    QTest::addRow("zero") << "0" << "00.00";
+    QTest::addRow("zero decimals") << "0.000" << "00.00";
+    QTest::addRow("point only decimals") << ".5" << "00.50";
+    QTest::addRow("more than 15 digits") << "1.23456789012345678" << "01.23";
+    QTest::addRow("padded") << "   9.4" << "09.40";
+    QTest::addRow("exponent") << "2E-06" << "00.00";
+    QTest::addRow("word") << "abc" << "abc";
+    QTest::addRow("marker") << "< 0.5" << "< 0.5";
+    QTest::addRow("empty") << "" << "";
+}
+
+void TestTextRules::formatTextWithPattern()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TextRules::formatWithPattern(QStringView(text), u"0#.#0"), expected);
 }
 
 void TestTextRules::displayValue_data()

@@ -1,0 +1,64 @@
+// Median times of loading the food table and of starting the program, on this machine.
+#include "app/Application.h"
+#include "app/EmbeddedFiles.h"
+#include "foodbase/FoodFileReader.h"
+
+#include "FakeServices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double medianMilliseconds(int runs, const std::function<void()>& prepare, const std::function<void()>& measured)
+{
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        measured();
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char* what, double milliseconds, double goal)
+{
+    std::printf("%-45s %8.2f ms   (goal <= %.0f ms)\n", what, milliseconds, goal);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+
+    const double load = medianMilliseconds(
+        21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
+    report("LoadFoodTable (embedded table, core)", load, 15);
+
+    // The usual start: manifest present, no working file left from an earlier run.
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<Application> calorama;
+    const double startUp = medianMilliseconds(
+        7,
+        [&] {
+            calorama.reset();
+            dir = std::make_unique<QTemporaryDir>();
+            fakes = std::make_unique<FakeServices>();
+            EmbeddedFiles::extract(EmbeddedFiles::kManifest, dir->filePath(u"Calorama.EXE.manifest"_qs));
+        },
+        [&] {
+            calorama = std::make_unique<Application>(AppFolder(dir->path()), fakes->services());
+            calorama->start();
+        });
+    report("start-up until the main window is ready", startUp, 600);
+    return 0;
+}
