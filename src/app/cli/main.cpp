@@ -1,6 +1,7 @@
 // calorama-cli: the program's food table and calculations from the command line, sharing every
 // rule with the windows.
 #include "app/cli/CliCommand.h"
+#include "app/cli/IndicesCommand.h"
 #include "app/cli/TableCommands.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,13 @@ namespace {
 constexpr std::array kCommands = {
     CliCommand{"table", "table", TableCommands::table},
     CliCommand{"categories", "categories", TableCommands::categories},
+    CliCommand{
+        "indices",
+        "indices --taille CM --poids KG --age ANS --sexe Femme|Homme [--objectif 0|1|2] [--activites FICHIER.dep]",
+        IndicesCommand::run},
 };
 
-int printUsage(QTextStream& err)
-{
+int printUsage(QTextStream& err) {
     err << "usage:\n";
     for (const CliCommand& command : kCommands)
         err << "  calorama-cli " << command.usage << '\n';
@@ -24,8 +28,7 @@ int printUsage(QTextStream& err)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

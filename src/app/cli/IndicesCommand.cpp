@@ -1,0 +1,116 @@
+#include "app/cli/IndicesCommand.h"
+
+#include "indices/BasalMetabolism.h"
+#include "indices/BodyFatIndex.h"
+#include "indices/EnergyListFile.h"
+#include "indices/FatLossProjection.h"
+#include "indices/FileChoice.h"
+#include "indices/ParameterFile.h"
+
+#include <QMap>
+
+namespace IndicesCommand {
+
+namespace {
+
+const QStringList kOptions = {u"--taille"_qs, u"--poids"_qs,    u"--age"_qs,
+                              u"--sexe"_qs,   u"--objectif"_qs, u"--activites"_qs};
+
+struct Request {
+    BodyProfile profile;
+    WeightGoal goal = WeightGoal::Lose;
+    QString activityFile;
+};
+
+// The options as "--name value" pairs, or an error text.
+std::optional<Request> parse(const QStringList& arguments, QString& error) {
+    QMap<QString, QString> values;
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {
+        if (!kOptions.contains(arguments[i]) || i + 1 >= arguments.size()) {
+            error = u"option inconnue ou sans valeur : "_qs + arguments[i];
+            return std::nullopt;
+        }
+        values.insert(arguments[i], arguments[i + 1]);
+    }
+
+    Request request;
+    const QString sex = values.value(u"--sexe"_qs);
+    if (!BodyProfile::sexEntries().contains(sex)) {
+        error = u"--sexe doit valoir Femme ou Homme"_qs;
+        return std::nullopt;
+    }
+    // The same entries as the window's lists and the parameter files.
+    const QStringList fields = {values.value(u"--taille"_qs), values.value(u"--poids"_qs), values.value(u"--age"_qs),
+                                QString::number(sex == u"Femme" ? 0 : 1)};
+    error = ParameterFile::apply(fields, request.profile);
+    if (!error.isEmpty())
+        return std::nullopt;
+
+    const QString goal = values.value(u"--objectif"_qs, u"0"_qs);
+    if (goal != u"0" && goal != u"1" && goal != u"2") {
+        error = u"--objectif doit valoir 0, 1 ou 2"_qs;
+        return std::nullopt;
+    }
+    request.goal = WeightGoal(goal.toInt());
+    request.activityFile = values.value(u"--activites"_qs);
+    return request;
+}
+
+void printLine(QTextStream& out, const char* key, const QString& value) {
+    out << key << ": " << value << '\n';
+}
+
+} // namespace
+
+int run(CliContext& context) {
+    QString error;
+    const std::optional<Request> request = parse(context.arguments, error);
+    if (!request) {
+        context.err << error << '\n';
+        return 2;
+    }
+
+    const BodyFatIndex bodyFat = computeBodyFatIndex(request->profile);
+    const BodyMassIndex& bodyMass = bodyFat.bodyMass;
+    const Metabolism metabolism = computeMetabolism(request->profile, request->goal, equationForAge(request->profile));
+    QStringList needs;
+    for (int need : metabolism.needs)
+        needs << QString::number(need);
+
+    QTextStream& out = context.out;
+    printLine(out, "imc", bodyMass.imcText);
+    printLine(out, "imc_classe", bodyMass.imcClass);
+    printLine(out, "imc_ecart", TextRules::numberText(bodyMass.imcGap));
+    printLine(out, "img", bodyFat.imgText);
+    printLine(out, "img_classe", bodyFat.fatClass);
+    printLine(out, "graisse_normale", bodyFat.chart.table.at(1).value);
+    printLine(out, "graisse_en_trop", bodyFat.excessFat);
+    printLine(out, "poids_hors_graisse", bodyFat.chart.table.at(3).value);
+    printLine(out, "poids_ideal", bodyFat.chart.table.at(4).value);
+    printLine(out, "mb_brut", QString::number(metabolism.raw));
+    printLine(out, "mb", QString::number(metabolism.basalMetabolism));
+    printLine(out, "besoins", needs.join(u' '));
+    printLine(out, "sommeil_par_heure", QString::number(metabolism.sleepRatePerHour));
+    if (request->activityFile.isEmpty())
+        return 0;
+
+    const EnergyListFile::ReadResult list = EnergyListFile::read(request->activityFile);
+    if (!list.error.isEmpty()) {
+        context.err << request->activityFile << ": " << list.error << '\n';
+        return 1;
+    }
+    EnergyDay day;
+    day.setLines(list.lines);
+    const ProjectionInputs inputs{
+        bodyFat.excessFat,         day.totalCalories(),
+        day.totalHours(),          metabolism.basalMetabolism,
+        metabolism.metabolismLine, FileChoice::bareName(request->activityFile).value_or(QString())};
+    // No font here: the text is printed, not fitted to the frame.
+    const ProjectionFrame projection = fatLossProjection(inputs, [](const QString&, int) { return 0; });
+    printLine(out, "heures", day.totalHours());
+    printLine(out, "calories", day.totalCalories());
+    printLine(out, "projection", QString(projection.text).replace(u"\r\n"_qs, u" / "_qs));
+    return 0;
+}
+
+} // namespace IndicesCommand

@@ -1,0 +1,50 @@
+#include "indices/FileChoice.h"
+
+#include "app/Clock.h"
+#include "app/Prompts.h"
+
+#include <QFileInfo>
+
+namespace FileChoice {
+
+namespace {
+
+Prompt replaceFilePrompt(const QString& path) {
+    return {u"Contrôle Existance Fichier..."_qs,
+            u"Ce Nom de Menu ("_qs + path +
+                u") éxiste Déjà...!\r\nConfirmez son Remplacement en Cliquant sur (OK)\r\nou, Changer le Répertoire "
+                "de Destination...\r\nou, Rebaptisez-le en Cliquant sur (Annuler)...!"_qs,
+            PromptIcon::Warning, PromptButtons::OkCancel};
+}
+
+} // namespace
+
+QString proposedName(const QString& nameBoxText, const QTime& time) {
+    const QString trimmed = nameBoxText.trimmed();
+    const QString base = trimmed.isEmpty() ? u"Paramètres de"_qs : trimmed;
+    return base + time.toString(u" hh mm ss"_qs);
+}
+
+QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& request) {
+    for (;;) {
+        const FileDialogRequest dialog{
+            u"Enregistrer sous...(vous pouvez modifier le Nom du Fichier si vous le désirez...)"_qs, request.folder,
+            proposedName(request.nameBoxText, clock.now().time()), request.filter};
+        QString path = prompts.chooseFileToSave(dialog);
+        if (path.isEmpty())
+            return {};
+        if (!QFileInfo(path).fileName().contains(u'.'))
+            path += request.extension;
+        if (!QFileInfo::exists(path) || prompts.ask(replaceFilePrompt(path)) == PromptAnswer::Ok)
+            return path;
+    }
+}
+
+std::optional<QString> bareName(const QString& path) {
+    const QString fileName = QFileInfo(path).fileName();
+    if (!fileName.contains(u'.'))
+        return std::nullopt;
+    return fileName.section(u'.', 0, 0);
+}
+
+} // namespace FileChoice

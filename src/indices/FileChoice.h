@@ -1,0 +1,31 @@
+// The file dialogs of the indices window: the name proposed when saving, the save dialog that
+// asks before replacing a file, and the bare name that markers and captions use.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class Clock;
+class Prompts;
+
+namespace FileChoice {
+
+// "Fichier Exemple 14 05 33" from the name box's text, or "Paramètres de 14 05 33" when it is blank.
+QString proposedName(const QString& nameBoxText, const QTime& time);
+
+struct SaveRequest {
+    QString folder;
+    QString filter;    // e.g. "Fichiers (Paramètres) (*.par)"
+    QString extension; // added to a name typed without one, e.g. ".par"
+    QString nameBoxText;
+};
+
+// The path to save to, or an empty string when the user gave up. An existing file is replaced
+// only once the user confirms; otherwise the dialog opens again with a fresh proposed name.
+QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& request);
+
+// The file name cut before its first ".", or nothing when the name has no ".".
+std::optional<QString> bareName(const QString& path);
+
+} // namespace FileChoice

@@ -1,0 +1,259 @@
+#include "indices/IndicesSession.h"
+
+#include "app/Clock.h"
+#include "app/Prompts.h"
+#include "app/Sounds.h"
+#include "indices/EnergyListFile.h"
+#include "indices/FileChoice.h"
+#include "indices/ParameterFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kApplicationTitle = u"Calorama"_qs;
+const QString kExampleName = u"Fichier Exemple"_qs;
+const QString kOpenTitle = u"Ouvrir un Fichier Déjà Enregistré..."_qs;
+
+QString parameterPathOf(const AppFolder& folder, const QString& name) {
+    return folder.filePath(u"Pars/"_qs + name + u".par"_qs);
+}
+
+QString energyListPathOf(const AppFolder& folder, const QString& name) {
+    return folder.filePath(u"DepE/"_qs + name + u".dep"_qs);
+}
+
+} // namespace
+
+IndicesSession::IndicesSession(const AppFolder& folder, const Services& services, TextWidthInTwips textWidth)
+    : m_folder(folder)
+    , m_services(services)
+    , m_textWidth(std::move(textWidth))
+    , m_markers(folder.path(), services.clock) {}
+
+void IndicesSession::showBodyMassIndex() {
+    m_bodyMass = computeBodyMassIndex(m_profile);
+    m_chart = m_bodyMass.chart;
+    m_titleLine = kBodyMassTitle;
+}
+
+void IndicesSession::computeBodyFatIndex() {
+    m_bodyFat = ::computeBodyFatIndex(m_profile);
+    m_bodyMass = m_bodyFat.bodyMass;
+    m_chart = m_bodyFat.chart;
+    m_titleLine = kBodyFatTitle;
+    refreshProjection();
+}
+
+void IndicesSession::computeBasalMetabolism() {
+    computeMetabolismBy(equationForAge(m_profile));
+}
+
+void IndicesSession::computeMetabolismBy(MetabolismEquation equation) {
+    m_metabolism = computeMetabolism(m_profile, m_goal.value_or(WeightGoal::Lose), equation);
+    m_chart = m_metabolism.chart;
+    m_titleLine = m_metabolism.title;
+    m_metabolismLine = m_metabolism.metabolismLine;
+    // Lines already listed keep the rate they were added with.
+    m_activities.setSleepRate(m_metabolism.sleepRatePerHour);
+}
+
+void IndicesSession::selectActivity(const QString& activityName) {
+    if (const int row = m_activities.findRow(activityName))
+        m_chosenRates = ::chosenRates(m_activities.row(row));
+}
+
+EnergyDay::AddResult IndicesSession::addActivity(const QString& activityName, int hours) {
+    const EnergyDay::AddResult result = m_energyDay.addActivity(activityName, m_chosenRates, hours, m_profile);
+    switch (result.outcome) {
+    case EnergyDay::AddOutcome::DayFull:
+        m_services.prompts.ask(EnergyDay::dayFullPrompt());
+        break;
+    case EnergyDay::AddOutcome::NoActivity:
+        m_services.sounds.beep();
+        break;
+    case EnergyDay::AddOutcome::Added:
+        computeBodyFatIndex();
+        computeBasalMetabolism();
+        break;
+    }
+    return result;
+}
+
+void IndicesSession::removeActivity(int index) {
+    m_energyDay.removeActivity(index);
+}
+
+void IndicesSession::clearEnergyList() {
+    m_energyDay.clear();
+}
+
+void IndicesSession::changeActivityHours(int index, const QString& hoursText) {
+    m_energyDay.changeActivityHours(index, hoursText);
+    computeBodyFatIndex();
+    computeBasalMetabolism();
+}
+
+bool IndicesSession::showProjection() {
+    const std::optional<QString> sentence = projectionSentence(projectionInputs());
+    if (!sentence) {
+        m_services.sounds.beep();
+        m_services.prompts.ask(notEnoughCaloriesPrompt());
+        return false;
+    }
+    m_projection.text = *sentence;
+    return true;
+}
+
+ProjectionInputs IndicesSession::projectionInputs() const {
+    return {m_bodyFat.excessFat,      m_energyDay.totalCalories(),
+            m_energyDay.totalHours(), m_metabolism.basalMetabolism,
+            m_metabolismLine,         m_energyListName};
+}
+
+void IndicesSession::refreshProjection() {
+    m_projection = fatLossProjection(projectionInputs(), m_textWidth);
+}
+
+void IndicesSession::reportError(const QString& description) {
+    m_services.prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
+}
+
+void IndicesSession::saveParameters(const QString& nameBoxText) {
+    const QString path = FileChoice::chooseSavePath(
+        m_services.prompts, m_services.clock,
+        {m_folder.filePath(u"Pars"_qs), u"Fichiers (Paramètres) (*.par)"_qs, u".par"_qs, nameBoxText});
+    if (path.isEmpty())
+        return;
+    if (const QString error = ParameterFile::write(path, m_profile); !error.isEmpty())
+        return reportError(error);
+    m_parameterPath = path;
+    m_markers.write(MarkerKind::ParameterFile, FileChoice::bareName(path).value_or(QString()));
+}
+
+bool IndicesSession::openParameters() {
+    const QString path = m_services.prompts.chooseFileToOpen(
+        {kOpenTitle, m_folder.filePath(u"Pars"_qs), {}, u"Fichiers Paramètres Indices (IMC -IMG) (*.par)"_qs});
+    const std::optional<QString> name = FileChoice::bareName(path);
+    if (!name)
+        return false;
+    m_parameterFileName = *name;
+    m_parameterPath = path;
+    readParameterFile();
+    return true;
+}
+
+bool IndicesSession::readParameterFile() {
+    const ParameterFile::ReadResult file = ParameterFile::read(m_parameterPath);
+    QString error = file.error;
+    if (error.isEmpty())
+        error = ParameterFile::apply(file.fields, m_profile);
+    if (!error.isEmpty()) {
+        reportError(error);
+        return false;
+    }
+    m_parameterStrip = u"- "_qs + m_parameterFileName + u" -"_qs;
+    computeBodyFatIndex();
+    m_markers.write(MarkerKind::ParameterFile, m_parameterFileName);
+    computeBasalMetabolism();
+    computeBodyFatIndex();
+    return true;
+}
+
+void IndicesSession::reloadParameters() {
+    if (m_parameterPath.isEmpty() || m_parameterFileName.isEmpty()) {
+        m_services.prompts.ask({u"Rien à Recharger puisque rien Ouvert..."_qs,
+                                u"Vous n'avez encore rien Ouvert comme Fichier..."_qs, PromptIcon::Information,
+                                PromptButtons::Ok});
+        return;
+    }
+    readParameterFile();
+    m_services.prompts.ask({u"Annulation des Modifications..."_qs,
+                            u"Les Modifications sont (Annulées) sur le Fichier\r\n("_qs + m_parameterFileName +
+                                u")\r\nCe Fichier est Ré-Ouvert comme à l'Initial..."_qs,
+                            PromptIcon::Information, PromptButtons::Ok});
+}
+
+void IndicesSession::saveEnergyList(const QString& nameBoxText) {
+    const QString path = FileChoice::chooseSavePath(
+        m_services.prompts, m_services.clock,
+        {m_folder.filePath(u"DepE"_qs), u"Fichiers (Paramètres) (*.dep)"_qs, u".dep"_qs, nameBoxText});
+    if (path.isEmpty())
+        return;
+    if (const QString error = EnergyListFile::write(path, m_energyDay.lines()); !error.isEmpty())
+        return reportError(error);
+    m_energyListPath = path;
+    m_energyListName = FileChoice::bareName(path).value_or(QString());
+    m_markers.write(MarkerKind::EnergyList, m_energyListName);
+    m_listStrip = u"Dernier Fichier Enregistré ("_qs + m_energyListName + u')';
+}
+
+bool IndicesSession::openEnergyList() {
+    const QString path = m_services.prompts.chooseFileToOpen(
+        {kOpenTitle, m_folder.filePath(u"DepE"_qs), {}, u"Fichiers Paramètres Indices (IMC -IMG) (*.dep)"_qs});
+    const std::optional<QString> name = FileChoice::bareName(path);
+    if (!name)
+        return false;
+    m_listStrip = u"Dernier Fichier Ouvert ("_qs + *name + u')';
+    m_energyListName = *name;
+    m_energyListPath = path;
+    readEnergyListFile();
+    return true;
+}
+
+void IndicesSession::readEnergyListFile() {
+    EnergyListFile::ReadResult file = EnergyListFile::read(m_energyListPath);
+    // A file that cannot be read leaves the day as it was rather than empty.
+    if (!file.error.isEmpty())
+        return reportError(file.error);
+    m_energyDay.setLines(std::move(file.lines));
+    computeBodyFatIndex();
+    computeBasalMetabolism();
+}
+
+void IndicesSession::setGoal(WeightGoal goal) {
+    m_goal = goal;
+    m_markers.write(MarkerKind::Goal, QString::number(int(goal)));
+    // The projection refreshed here still compares with the metabolism of the previous goal.
+    computeBodyFatIndex();
+    computeBasalMetabolism();
+}
+
+void IndicesSession::returnToMainWindow() {
+    m_markers.write(MarkerKind::EnergyList, m_energyListName);
+    m_listStrip = u"Dernier Fichier Enregistré ("_qs + m_energyListName + u')';
+}
+
+void IndicesSession::restoreAtStart() {
+    const std::optional<QString> parameterMarker = m_markers.first(MarkerKind::ParameterFile);
+    if (parameterMarker && QFileInfo::exists(parameterPathOf(m_folder, *parameterMarker))) {
+        m_parameterFileName = *parameterMarker;
+        m_parameterPath = parameterPathOf(m_folder, *parameterMarker);
+        m_parameterStrip = u"- "_qs + m_parameterFileName + u" -"_qs;
+        readParameterFile();
+    } else {
+        m_profile = BodyProfile();
+        m_parameterFileName = kExampleName;
+        if (QFileInfo::exists(parameterPathOf(m_folder, kExampleName)))
+            m_parameterPath = parameterPathOf(m_folder, kExampleName);
+        m_parameterStrip = u"- Fichier Exemple du Programme -"_qs;
+    }
+
+    if (const std::optional<QString> goalMarker = m_markers.first(MarkerKind::Goal)) {
+        const int goal = goalMarker->isEmpty() ? -1 : goalMarker->front().digitValue();
+        if (goal >= int(WeightGoal::Lose) && goal <= int(WeightGoal::Gain))
+            m_goal = WeightGoal(goal);
+    }
+
+    m_energyListName = m_markers.first(MarkerKind::EnergyList).value_or(u"Incontournables"_qs);
+    const QString listPath = energyListPathOf(m_folder, m_energyListName);
+    if (QFileInfo::exists(listPath)) {
+        m_energyListPath = listPath;
+        m_listStrip = u"Dernier Fichier Ouvert ("_qs + m_energyListName + u')';
+        readEnergyListFile();
+    }
+
+    computeBasalMetabolism();
+    m_services.clock.waitSeconds(1);
+    computeBodyFatIndex();
+}

@@ -1,0 +1,26 @@
+// Empty files in the application folder whose names remember, across runs, the last parameter
+// file ("name.dem"), the last activity list ("name.dep") and the weight goal ("g.cho").
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Clock;
+
+enum class MarkerKind { ParameterFile, EnergyList, Goal };
+
+class MarkerFiles {
+public:
+    MarkerFiles(QString folder, Clock& clock);
+
+    // Deletes every marker of the kind, waits a second, then creates the one for `name`. A name
+    // that is empty or holds a folder separator is not written.
+    void write(MarkerKind kind, const QString& name);
+
+    // The name carried by the first marker of the kind in alphabetical order.
+    std::optional<QString> first(MarkerKind kind) const;
+
+private:
+    QString m_folder;
+    Clock& m_clock;
+};

@@ -1,0 +1,15 @@
+// The line format of the parameter and activity-list files: every field followed by ";", then a
+// TAB before the line end. Readers ignore what follows the last ";".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace RecordLine {
+
+QString write(const QStringList& fields);
+
+// The fields of a line: everything before each ";", none when the line has no ";".
+QStringList fields(const QString& line);
+
+} // namespace RecordLine

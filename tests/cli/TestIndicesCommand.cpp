@@ -1,0 +1,122 @@
+#include "TestFiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestIndicesCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void profiles_data();
+    void profiles();
+    void withActivityList();
+    void refusesBadInput_data();
+    void refusesBadInput();
+};
+
+namespace {
+
+using Values = QMap<QString, QString>;
+
+struct Run {
+    int exitCode = -1;
+    Values values;
+};
+
+Run runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(CALORAMA_CLI), QStringList{u"indices"_qs} + arguments);
+    process.waitForFinished();
+    Run run{process.exitCode(), {}};
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.indexOf(u": ");
+        run.values.insert(line.left(colon), line.mid(colon + 2));
+    }
+    return run;
+}
+
+QStringList profileArguments(const QString& age, const QString& goal = {}) {
+    QStringList arguments = {"--taille", "172", "--poids", "85", "--age", age, "--sexe", "Homme"};
+    if (!goal.isEmpty())
+        arguments << "--objectif" << goal;
+    return arguments;
+}
+
+} // namespace
+
+void TestIndicesCommand::profiles_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Values>("expected");
+    QTest::addRow("example profile, Black") << profileArguments("65")
+                                            << Values{{"imc", "28.73"},
+                                                      {"imc_classe", "Surpoids"},
+                                                      {"imc_ecart", "3.73"},
+                                                      {"img", "33.23"},
+                                                      {"img_classe", "Trop de Graisse"},
+                                                      {"graisse_normale", "17"},
+                                                      {"graisse_en_trop", "11.2421"},
+                                                      {"poids_hors_graisse", "56.7579"},
+                                                      {"poids_ideal", "73.7579"},
+                                                      {"mb_brut", "1664"},
+                                                      {"mb", "1497"}};
+    QTest::addRow("man of 40, lose") << profileArguments("40")
+                                     << Values{{"mb_brut", "1822"},
+                                               {"mb", "1639"},
+                                               {"besoins", "1966 2253 2540 2827 3114"},
+                                               {"sommeil_par_heure", "68"}};
+    QTest::addRow("man of 40, keep") << profileArguments("40", "1")
+                                     << Values{{"mb", "1822"},
+                                               {"besoins", "2186 2505 2824 3142 3461"},
+                                               {"sommeil_par_heure", "75"}};
+    QTest::addRow("man of 40, gain") << profileArguments("40", "2")
+                                     << Values{{"mb", "2004"},
+                                               {"besoins", "2404 2755 3106 3456 3807"},
+                                               {"sommeil_par_heure", "83"}};
+}
+
+void TestIndicesCommand::profiles() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Values, expected);
+
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(run.values.value(it.key()), it.value());
+    QVERIFY(!run.values.contains("heures"));
+}
+
+void TestIndicesCommand::withActivityList() {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("Lundi.dep");
+    QVERIFY(TestFiles::writeBytes(list, "Travail de Bureau;16;1956;\t\r\nDormir, Repos;8;544;\t\r\n"));
+
+    const Run run = runCli(profileArguments("65") << "--activites" << list);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.values.value("heures"), u"24"_qs);
+    QCOMPARE(run.values.value("calories"), u"2500"_qs);
+    // 2500 - 1497 = 1003 kcal a day: 11.2421 × 9000 / 1003 = 100.9 days, 1003 / 9 = 111 g a day
+    QVERIFY2(run.values.value("projection").contains(u"en (100) Jours"), qPrintable(run.values.value("projection")));
+    QVERIFY(run.values.value("projection").contains(u"(Lundi) - Graisse Perdue (111) Grs/Jours"));
+
+    QCOMPARE(runCli(profileArguments("65") << "--activites" << dir.filePath("absent.dep")).exitCode, 1);
+}
+
+void TestIndicesCommand::refusesBadInput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("height off the list") << QStringList{"--taille", "99", "--poids", "85",
+                                                        "--age",    "65", "--sexe",  "Homme"};
+    QTest::addRow("unknown sex") << QStringList{"--taille", "172", "--poids", "85", "--age", "65", "--sexe", "X"};
+    QTest::addRow("goal 3") << profileArguments("65", "3");
+    QTest::addRow("option without value") << QStringList{"--taille"};
+}
+
+void TestIndicesCommand::refusesBadInput() {
+    QFETCH(QStringList, arguments);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.values.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestIndicesCommand)
+#include "TestIndicesCommand.moc"
