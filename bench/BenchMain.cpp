@@ -1,12 +1,17 @@
-// Median times of loading the food table and of starting the program, on this machine.
+// Median times of loading the food table, starting the program and listing foods, on this machine.
 #include "app/Application.h"
 #include "app/EmbeddedFiles.h"
+#include "app/MainWindow.h"
+#include "browse/FoodBrowser.h"
 #include "foodbase/FoodFileReader.h"
 
 #include "FakeServices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -60,5 +65,33 @@ int main(int argc, char* argv[])
             calorama->start();
         });
     report("start-up until the main window is ready", startUp, 600);
+
+    // Listings into the food list, the view's update included.
+    MainWindow& window = *calorama->mainWindow();
+    FoodBrowser& browser = *calorama->foodBrowser();
+    auto listed = [&](const std::function<void()>& listing) {
+        return medianMilliseconds(
+            21, [] {},
+            [&] {
+                listing();
+                window.controls().listView2->viewport()->repaint();
+            });
+    };
+    const int cheeses = window.controls().combo1->findText(u"Fromages affinés à pâte dure"_qs);
+    report("category listing (Fromages affinés à pâte dure)", listed([&] {
+               window.controls().combo1->setCurrentIndex(cheeses);
+               browser.listCategory();
+           }),
+           10);
+    report("search \"pate\" (210 foods)", listed([&] {
+               window.controls().text1->setText(u"pate"_qs);
+               browser.searchFoods();
+           }),
+           10);
+    report("search \"toute la base\" (2642 foods)", listed([&] {
+               window.controls().text1->setText(u"toute la base"_qs);
+               browser.searchFoods();
+           }),
+           100);
     return 0;
 }

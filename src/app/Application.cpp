@@ -4,6 +4,7 @@
 #include "app/ProgramExit.h"
 #include "app/Prompts.h"
 #include "app/Sounds.h"
+#include "browse/FoodBrowser.h"
 #include "columns/ReglagesWindow.h"
 #include "diets/TypeRegimeWindow.h"
 #include "help/InternetCheckWindow.h"
@@ -15,8 +16,7 @@ Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
     , m_services(services)
     , m_instance(folder)
-{
-}
+{}
 
 Application::~Application() = default;
 
@@ -47,6 +47,7 @@ bool Application::start()
                      &ReglagesWindow::setComponentCaptions);
     QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_multi.get(),
                      &MultiWindow::setComponentCaptions);
+    m_foodBrowser = new FoodBrowser(*m_mainWindow);
     if (!m_mainWindow->open())
         return false;
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class FoodBrowser;
 class InternetCheckWindow;
 class MainWindow;
 class MultiWindow;
@@ -23,6 +24,7 @@ public:
     bool start();
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    FoodBrowser* foodBrowser() const { return m_foodBrowser; }
     ReglagesWindow* reglages() const { return m_reglages.get(); }
     MultiWindow* multi() const { return m_multi.get(); }
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
@@ -36,5 +38,6 @@ private:
     std::unique_ptr<MultiWindow> m_multi;
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;
     std::unique_ptr<MainWindow> m_mainWindow;
+    FoodBrowser* m_foodBrowser = nullptr; // owned by the main window
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
 };

@@ -15,8 +15,8 @@
 #include "foodbase/FoodFileReader.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -34,9 +35,9 @@ const QString kCaption = u"Calorama...Créateur de Plats et de Menus Diététiqu
 // without slowing the load down.
 constexpr int kLinesBetweenEvents = 64;
 
-const QStringList kDietTypes = {u"Diabétique"_qs,       u"Hypercalorique"_qs, u"Hypocalorique"_qs, u"Sans Résidu"_qs,
-                                u"Sans Sel"_qs,         u"Dé-Sodé"_qs,        u"Hyposodé"_qs,      u"Anticonstipation"_qs,
-                                u"Antiulcéreux"_qs,     u"Hypolipidique"_qs};
+const QStringList kDietTypes = {u"Diabétique"_qs,   u"Hypercalorique"_qs, u"Hypocalorique"_qs, u"Sans Résidu"_qs,
+                                u"Sans Sel"_qs,     u"Dé-Sodé"_qs,        u"Hyposodé"_qs,      u"Anticonstipation"_qs,
+                                u"Antiulcéreux"_qs, u"Hypolipidique"_qs};
 
 QSize normalClientSize()
 {
@@ -57,6 +58,8 @@ MainWindow::MainWindow(const AppFolder& folder, Services services, BaseNameSourc
     , m_services(services)
     , m_baseName(std::move(baseName))
     , m_controls(MainWindowControls::build(this))
+    , m_zoneWidgets(m_controls)
+    , m_listZones(m_zoneWidgets)
 {
     setObjectName(u"regime"_qs);
     setWindowTitle(kCaption);
@@ -73,6 +76,7 @@ MainWindow::MainWindow(const AppFolder& folder, Services services, BaseNameSourc
     m_menuList.setRowIcon(QIcon(u":/pictures/menu-line.svg"_qs));
     connect(m_controls.cmdQuit, &QPushButton::clicked, this, &MainWindow::exitProgram);
     connect(m_controls.cmdCharger, &QPushButton::clicked, this, &MainWindow::reloadFoodBase);
+    connect(m_controls.myButton2, &QToolButton::clicked, this, [this] { m_listZones.cycle(); });
 
     m_timer6.setSingleShot(true);
     m_timer6.setInterval(1000);
@@ -182,7 +186,8 @@ void MainWindow::hideLoadingDisplay()
 void MainWindow::reportLoadFailure(const QString& path, int line, const QString& reason)
 {
     // Ending without a word would leave the user with no clue: say which file and line failed.
-    QString text = u"La base d'aliments ne peut pas être chargée :\r\n"_qs + QDir::toNativeSeparators(path) + u"\r\n"_qs;
+    QString text =
+        u"La base d'aliments ne peut pas être chargée :\r\n"_qs + QDir::toNativeSeparators(path) + u"\r\n"_qs;
     if (line > 0)
         text += u"Ligne %1 : "_qs.arg(line);
     text += reason + u"\r\n\r\nLe programme va s'arrêter."_qs;

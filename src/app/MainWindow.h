@@ -3,10 +3,12 @@
 #pragma once
 
 #include "app/AppFolder.h"
+#include "app/ListZoneWidgets.h"
 #include "app/MainWindowControls.h"
 #include "app/Services.h"
 #include "browse/ReportListModel.h"
 #include "foodbase/FoodTable.h"
+#include "menu/ListZones.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +36,7 @@ public:
     const MainWindowControls& controls() const { return m_controls; }
     ReportListModel& foodList() { return m_foodList; }
     ReportListModel& menuList() { return m_menuList; }
+    ListZones& listZones() { return m_listZones; }
     Services& services() { return m_services; }
     const AppFolder& appFolder() const { return m_folder; }
 
@@ -62,6 +65,8 @@ private:
     ReportListModel m_foodList;
     ReportListModel m_menuList;
     FoodTable m_table;
+    ListZoneWidgets m_zoneWidgets;
+    ListZones m_listZones;
     QTimer m_timer6; // loading caption after one second
     QTimer m_timer7; // blinking base name
 };

@@ -1,5 +1,8 @@
 #include "browse/ReportListModel.h"
 
+#include <QCollator>
+#include <algorithm>
+
 void ReportListModel::setColumns(const QStringList& captions)
 {
     beginResetModel();
@@ -30,6 +33,20 @@ void ReportListModel::appendRows(const QList<QStringList>& rows)
         m_rows.append(cells);
     }
     endInsertRows();
+}
+
+void ReportListModel::sortRows(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= m_captions.size())
+        return;
+    QCollator collator{QLocale(QLocale::French, QLocale::France)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const QStringList& a, const QStringList& b) {
+        const int comparison = collator.compare(a[column], b[column]);
+        return order == Qt::AscendingOrder ? comparison < 0 : comparison > 0;
+    });
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void ReportListModel::setColumnForeground(int column, const QColor& colour)

@@ -17,6 +17,9 @@ public:
     void clearRows();
     void appendRows(const QList<QStringList>& rows);
 
+    // Orders the rows by the text of a column, letter case ignored.
+    void sortRows(int column, Qt::SortOrder order);
+
     const QString& cell(int row, int column) const { return m_rows[row][column]; }
     const QStringList& row(int row) const { return m_rows[row]; }
     const QStringList& captions() const { return m_captions; }

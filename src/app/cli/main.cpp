@@ -1,5 +1,6 @@
 // calorama-cli: the program's food table and calculations from the command line, sharing every
 // rule with the windows.
+#include "app/cli/BrowseCommands.h"
 #include "app/cli/CliCommand.h"
 #include "app/cli/IndicesCommand.h"
 #include "app/cli/TableCommands.h"
@@ -13,13 +14,16 @@ namespace {
 constexpr std::array kCommands = {
     CliCommand{"table", "table", TableCommands::table},
     CliCommand{"categories", "categories", TableCommands::categories},
+    CliCommand{"search", "search \"QUERY\"", BrowseCommands::search},
+    CliCommand{"category", "category \"GROUP NAME\"", BrowseCommands::category},
     CliCommand{
         "indices",
         "indices --taille CM --poids KG --age ANS --sexe Femme|Homme [--objectif 0|1|2] [--activites FICHIER.dep]",
         IndicesCommand::run},
 };
 
-int printUsage(QTextStream& err) {
+int printUsage(QTextStream& err)
+{
     err << "usage:\n";
     for (const CliCommand& command : kCommands)
         err << "  calorama-cli " << command.usage << '\n';
@@ -28,7 +32,8 @@ int printUsage(QTextStream& err) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,0 +1,31 @@
+// The rows the food list shows for a category or a search: first cell the group code, then the
+// display form of every other column, in table order.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class FoodTable;
+
+namespace FoodListing {
+
+using Rows = QList<QStringList>;
+
+QStringList listRow(const FoodTable& table, int row);
+
+// Foods whose group name is exactly `groupName`.
+Rows listCategory(const FoodTable& table, const QString& groupName);
+
+// Every character of the accent table replaced by its plain letter; "œ", "æ" and all other
+// characters stay as they are.
+QString foldAccents(QString text);
+
+// What the search box shows once a search runs: trimmed, lower case, accents folded, and
+// "cochon" or "treu" searched as "porc".
+QString normalisedQuery(const QString& typed);
+
+// Foods whose folded group or food name contains the normalised query, letter case ignored;
+// "toute la base" lists them all.
+Rows searchFoods(const FoodTable& table, const QString& query);
+
+} // namespace FoodListing

@@ -1,0 +1,44 @@
+#include "browse/SearchKeyFilter.h"
+
+#include "app/Sounds.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+bool isAcceptedCharacter(QChar ch)
+{
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || ch == u' ';
+}
+
+} // namespace
+
+SearchKeyFilter::SearchKeyFilter(Sounds& sounds, QLineEdit* box)
+    : QObject(box)
+    , m_sounds(sounds)
+{
+    box->installEventFilter(this);
+}
+
+bool SearchKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        Q_EMIT enterPressed();
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace)
+        return false;
+    // Keys that type nothing (arrows, Delete) and shortcuts such as Ctrl+V keep working: a
+    // pasted text is folded by the search instead of being refused.
+    const QString text = key->text();
+    if (text.size() != 1 || !text[0].isPrint() || (key->modifiers() & Qt::ControlModifier))
+        return false;
+    if (isAcceptedCharacter(text[0]))
+        return false;
+    m_sounds.beep();
+    return true;
+}

@@ -1,0 +1,39 @@
+// The two list zones of the main window: the food list above, the menu list below, each of
+// which can take the whole height in turn.
+#pragma once
+
+class ListZoneView {
+public:
+    virtual ~ListZoneView() = default;
+
+    // Geometry in twips.
+    virtual void setFoodListPlace(int top, int height) = 0;
+    virtual void setMenuListPlace(int top, int height) = 0;
+    virtual void setFoodListVisible(bool visible) = 0;
+    virtual void setMenuListVisible(bool visible) = 0;
+    virtual void showMenuTitle() = 0;
+    virtual void hideStartPicture() = 0;
+};
+
+class ListZones {
+public:
+    enum class State { Normal, Enlarged };
+
+    explicit ListZones(ListZoneView& view)
+        : m_view(view)
+    {}
+
+    State foodZone() const { return m_food; }
+    State menuZone() const { return m_menu; }
+
+    void setFoodZone(State state);
+    void setMenuZone(State state);
+
+    // Split view, then the food list alone, then the menu list alone, then the split view again.
+    void cycle();
+
+private:
+    ListZoneView& m_view;
+    State m_food = State::Normal;
+    State m_menu = State::Normal;
+};

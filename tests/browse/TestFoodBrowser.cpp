@@ -1,0 +1,237 @@
+#include "browse/FoodBrowser.h"
+
+#include "RunningProgram.h"
+#include "app/Twips.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+class TestFoodBrowser : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_program.reset(); }
+
+    void searchByEnter_data();
+    void searchByEnter();
+    void refusedKeysBeepAndChangeNothing();
+    void emptyBoxButtonHintsThenSearchesEmmental();
+    void nothingFoundTellsAndKeepsTheFocus();
+    void categoryClickListsTheGroupAndResetsTheCaption();
+    void blankCategoryFindsNothing();
+    void headerClicksSortAndColour();
+    void colouringAlternatesOverShownColumns();
+    void allComponentColumnsView();
+    void popupAndTooltipFollowTheRows();
+
+private:
+    void typeAndEnter(const QString& text);
+    QTableView* foodList() const { return m_program->controls().listView2; }
+    ReportListModel& foodModel() const { return m_program->window().foodList(); }
+
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+void TestFoodBrowser::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    QVERIFY(m_program->start());
+}
+
+void TestFoodBrowser::typeAndEnter(const QString& text)
+{
+    QLineEdit* box = m_program->controls().text1;
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void TestFoodBrowser::searchByEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("rows");
+    QTest::addRow("emmental") << "emmental"
+                              << "emmental" << 5;
+    QTest::addRow("upper case") << "EMMENTAL"
+                                << "emmental" << 5;
+    QTest::addRow("cochon") << "Cochon "
+                            << "porc" << 70;
+    QTest::addRow("treu") << "treu"
+                          << "porc" << 70;
+    QTest::addRow("whole base") << "toute la base"
+                                << "toute la base" << 2642;
+    QTest::addRow("pasted accents") << "Pâté"
+                                    << "pate" << 210;
+}
+
+void TestFoodBrowser::searchByEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, rows);
+    typeAndEnter(typed);
+    const MainWindowControls& c = m_program->controls();
+    QCOMPARE(c.text1->text(), shown);
+    QCOMPARE(foodModel().rowCount(), rows);
+    QCOMPARE(c.label7->text(), u"Total Liste (%1)"_qs.arg(rows));
+    QCOMPARE(c.label11->text(), u"Recherche (%1)"_qs.arg(shown));
+    QCOMPARE(m_program->fakes.sounds.played, QStringList{u"found"_qs});
+    QVERIFY(c.listView2->isVisible() && c.listView1->isVisible());
+    QVERIFY(!c.image2->isVisible());
+}
+
+void TestFoodBrowser::refusedKeysBeepAndChangeNothing()
+{
+    QLineEdit* box = m_program->controls().text1;
+    box->setText(u"pa"_qs);
+    for (const QString& key : {u"1"_qs, u"é"_qs, u"-"_qs})
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
+    QCOMPARE(box->text(), u"pa"_qs);
+    QCOMPARE(m_program->fakes.sounds.played, QStringList(3, u"beep"_qs));
+
+    QTest::keyClicks(box, u"te Z"_qs);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), u"pate "_qs);
+
+    // Enter on a blank box does nothing.
+    box->setText(u"   "_qs);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(foodModel().rowCount(), 0);
+    QCOMPARE(box->text(), u"   "_qs);
+}
+
+void TestFoodBrowser::emptyBoxButtonHintsThenSearchesEmmental()
+{
+    QTest::mouseClick(m_program->controls().command3, Qt::LeftButton);
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    const Prompt& hint = m_program->fakes.prompts.asked.first();
+    QCOMPARE(hint.title, u"Aucune Donnée Saisie..."_qs);
+    QCOMPARE(hint.text,
+             u"Vous n'avez encore rien saisi dans la Zone de Recherche Manuelle...!\r\n\r\npar exemple: (emmental)"_qs);
+    QCOMPARE(m_program->controls().text1->text(), u"emmental"_qs);
+    QCOMPARE(foodModel().rowCount(), 5);
+}
+
+void TestFoodBrowser::nothingFoundTellsAndKeepsTheFocus()
+{
+    m_program->window().activateWindow();
+    m_program->controls().text1->setText(u"zzz"_qs);
+    QTest::mouseClick(m_program->controls().command3, Qt::LeftButton);
+    QCOMPARE(foodModel().rowCount(), 0);
+    QCOMPARE(m_program->fakes.sounds.played, QStringList{u"notfound"_qs});
+    const Prompt& message = m_program->fakes.prompts.asked.value(0);
+    QCOMPARE(message.title, u"Reherche Manuelle..."_qs);
+    QCOMPARE(message.text, u"Rien trouvé pour votre Critère de Recherche...\r\n(zzz)..."_qs);
+    QCOMPARE(m_program->controls().label7->text(), u"Total Liste (0)"_qs);
+    QCOMPARE(QApplication::focusWidget(), m_program->controls().text1);
+}
+
+void TestFoodBrowser::categoryClickListsTheGroupAndResetsTheCaption()
+{
+    typeAndEnter(u"emmental"_qs);
+    QComboBox* categories = m_program->controls().combo1;
+    const int index = categories->findText(u"Fromages affinés à pâte dure"_qs);
+    QVERIFY(index > 0);
+    categories->setCurrentIndex(index);
+    Q_EMIT categories->activated(index);
+
+    const MainWindowControls& c = m_program->controls();
+    QVERIFY(c.text1->text().isEmpty());
+    QVERIFY(foodModel().rowCount() > 0);
+    for (int row = 0; row < foodModel().rowCount(); ++row)
+        QCOMPARE(foodModel().cell(row, 1), u"Fromages affinés à pâte dure"_qs);
+    QCOMPARE(c.label7->text(), u"Total Liste (%1)"_qs.arg(foodModel().rowCount()));
+    QCOMPARE(c.label11->text(), m_program->window().baseName());
+    QCOMPARE(m_program->window().listZones().foodZone(), ListZones::State::Enlarged);
+    QCOMPARE(foodList()->height(), Twips::toPixels(6855));
+}
+
+void TestFoodBrowser::blankCategoryFindsNothing()
+{
+    QComboBox* categories = m_program->controls().combo1;
+    categories->setCurrentIndex(0);
+    Q_EMIT categories->activated(0);
+    QCOMPARE(foodModel().rowCount(), 0);
+    QCOMPARE(m_program->controls().label7->text(), u"Total Liste (0)"_qs);
+    QCOMPARE(m_program->fakes.sounds.played, QStringList{u"notfound"_qs});
+}
+
+void TestFoodBrowser::headerClicksSortAndColour()
+{
+    typeAndEnter(u"emmental"_qs);
+    QHeaderView* header = foodList()->horizontalHeader();
+
+    Q_EMIT header->sectionClicked(3);
+    QCOMPARE(foodModel().cell(0, 3).left(1), u"S"_qs); // Sandwichs… before Emmental…
+    QCOMPARE(foodModel().cell(4, 3).left(1), u"E"_qs);
+    QCOMPARE(m_program->controls().label7->text(), u"Total Liste (5)"_qs);
+    Q_EMIT header->sectionClicked(3);
+    QCOMPARE(foodModel().cell(0, 3).left(1), u"E"_qs);
+
+    Q_EMIT header->sectionClicked(13); // component 10
+    QCOMPARE(foodModel().columnForeground(13), QColor(128, 128, 255));
+    const QColor before = foodModel().columnForeground(4);
+    Q_EMIT header->sectionClicked(4); // the first component sorts without colouring
+    QCOMPARE(foodModel().columnForeground(4), before);
+}
+
+void TestFoodBrowser::colouringAlternatesOverShownColumns()
+{
+    typeAndEnter(u"emmental"_qs);
+    QHeaderView* header = foodList()->horizontalHeader();
+    for (int column = 4; column < 65; ++column)
+        header->resizeSection(column, 0);
+    for (int column : {33, 37, 39, 45})
+        header->resizeSection(column, 60);
+    QTest::mouseClick(m_program->controls().myButton6, Qt::LeftButton);
+    QCOMPARE(foodModel().columnForeground(3), QColor(Qt::white));
+    QCOMPARE(foodModel().columnForeground(33), QColor(Qt::yellow));
+    QCOMPARE(foodModel().columnForeground(37), QColor(Qt::white));
+    QCOMPARE(foodModel().columnForeground(39), QColor(Qt::yellow));
+    QCOMPARE(foodModel().columnForeground(45), QColor(Qt::white));
+    QCOMPARE(foodModel().data(foodModel().index(0, 33), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                 Qt::AlignHCenter,
+             Qt::AlignHCenter);
+}
+
+void TestFoodBrowser::allComponentColumnsView()
+{
+    QHeaderView* header = foodList()->horizontalHeader();
+    header->resizeSection(30, 0);
+    QTest::mouseClick(m_program->controls().myButton13, Qt::LeftButton);
+    for (int column = 3; column < 65; ++column)
+        QVERIFY(header->sectionSize(column) > 0);
+    QVERIFY(m_program->controls().listView1->horizontalHeader()->sectionSize(29) > 0);
+}
+
+void TestFoodBrowser::popupAndTooltipFollowTheRows()
+{
+    QMenu* popup = m_program->application.foodBrowser()->foodListMenu();
+    QCOMPARE(foodList()->toolTip(), QString());
+    Q_EMIT foodList()->customContextMenuRequested(QPoint(10, 10));
+    QVERIFY(!popup->isVisible());
+
+    typeAndEnter(u"emmental"_qs);
+    QCOMPARE(foodList()->toolTip(), u"Click-Droit pour Accéder au Sous-Menu..."_qs);
+    Q_EMIT foodList()->customContextMenuRequested(QPoint(10, 10));
+    QVERIFY(popup->isVisible());
+    QStringList entries;
+    for (QAction* action : popup->actions()) {
+        if (!action->isSeparator() && action->isVisible())
+            entries << action->text();
+    }
+    QCOMPARE(entries.size(), 5);
+    QCOMPARE(entries.first(), u"Ajouter au Menu"_qs);
+    popup->hide();
+}
+
+QTEST_MAIN(TestFoodBrowser)
+#include "TestFoodBrowser.moc"
