@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 #include "app/Sounds.h"
 #include "browse/FoodBrowser.h"
+#include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
 #include "diets/TypeRegimeWindow.h"
 #include "help/InternetCheckWindow.h"
@@ -48,6 +49,7 @@ bool Application::start()
     QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_multi.get(),
                      &MultiWindow::setComponentCaptions);
     m_foodBrowser = new FoodBrowser(*m_mainWindow);
+    m_columnSelector = new ColumnSelector(*m_reglages, *m_mainWindow, *m_foodBrowser);
     if (!m_mainWindow->open())
         return false;
 

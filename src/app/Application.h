@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ColumnSelector;
 class FoodBrowser;
 class InternetCheckWindow;
 class MainWindow;
@@ -25,6 +26,7 @@ public:
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
+    ColumnSelector* columnSelector() const { return m_columnSelector; }
     ReglagesWindow* reglages() const { return m_reglages.get(); }
     MultiWindow* multi() const { return m_multi.get(); }
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<MultiWindow> m_multi;
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;
     std::unique_ptr<MainWindow> m_mainWindow;
-    FoodBrowser* m_foodBrowser = nullptr; // owned by the main window
+    FoodBrowser* m_foodBrowser = nullptr;       // owned by the main window
+    ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
 };

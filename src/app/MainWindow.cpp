@@ -148,6 +148,20 @@ bool MainWindow::loadFoodTable()
     return true;
 }
 
+bool MainWindow::isComponentShown(ListKind list, int k) const
+{
+    const QTableView* view = list == ListKind::Food ? m_controls.listView2 : m_controls.listView1;
+    const int column = list == ListKind::Food ? k + 3 : k + 2;
+    return view->horizontalHeader()->sectionSize(column) > 0;
+}
+
+void MainWindow::setComponentColumnWidth(int k, int widthTwips)
+{
+    const int width = Twips::toPixels(widthTwips);
+    m_controls.listView2->horizontalHeader()->resizeSection(k + 3, width);
+    m_controls.listView1->horizontalHeader()->resizeSection(k + 2, width);
+}
+
 void MainWindow::exitProgram()
 {
     m_controls.picture3->show();

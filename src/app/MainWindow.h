@@ -31,6 +31,12 @@ public:
     bool loadFoodTable();
     void exitProgram();
 
+    enum class ListKind { Food, Menu };
+    // Whether component k's column is shown (its width is not 0) in the given list.
+    bool isComponentShown(ListKind list, int k) const;
+    // Shows component k in both lists with the given width in twips; 0 hides it.
+    void setComponentColumnWidth(int k, int widthTwips);
+
     const FoodTable& foodTable() const { return m_table; }
     QString baseName() const { return m_baseName(); }
     const MainWindowControls& controls() const { return m_controls; }

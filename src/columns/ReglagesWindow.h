@@ -1,9 +1,26 @@
 // The column-selection window: which of the 61 components the two lists show.
 #pragma once
 
+#include <QCheckBox>
+#include <QTimer>
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
 class QListWidget;
+class QPushButton;
+class QToolButton;
+
+// The select-all box: a click ticks it unless it is ticked; only the program greys it.
+class SelectAllBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override;
+};
 
 class ReglagesWindow : public QWidget {
     Q_OBJECT
@@ -13,8 +30,18 @@ public:
 
     // Refilled by every load of a food table, every item unticked.
     void setComponentCaptions(const QStringList& captions);
-    QListWidget* componentList() const { return m_lstSources; }
 
-private:
-    QListWidget* m_lstSources;
+    // The window's controls, which the column selector gives their behaviour.
+    QLabel* label1;
+    QComboBox* combo1;       // captions of the selected components
+    QListWidget* lstSources; // one check item per component
+    SelectAllBox* check1;
+    QLabel* label10;        // counts
+    QPushButton* command1;  // "Enregistrer"
+    QPushButton* command2;  // "Ma Liste de Colonnes"
+    QPushButton* myButton1; // "Liste par Défaut"
+    QPushButton* cmdQuit;   // "Retour"
+    QToolButton* myButton2; // help video
+    QTimer timer1;          // reads the saved list once the window is shown
+    QTimer timer2;          // keeps the counts and the select-all box in step
 };

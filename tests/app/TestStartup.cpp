@@ -89,7 +89,8 @@ void TestStartup::firstStartWritesFoldersTableAndManifest()
 
     const MainWindowControls& c = m_app->mainWindow()->controls();
     QVERIFY(m_app->mainWindow()->isVisible());
-    QCOMPARE(c.label4->text(), u"Je Surveille mon Alimentation avec (140 Catégories) et (2642 Types d'Aliments) de la Table Ciqual"_qs);
+    QCOMPARE(c.label4->text(),
+             u"Je Surveille mon Alimentation avec (140 Catégories) et (2642 Types d'Aliments) de la Table Ciqual"_qs);
     QCOMPARE(c.label7->text(), u"Total Résultat (2642)"_qs);
     QCOMPARE(c.label11->text(), u"Table Ciqual Sélectionnée (Base de Données Intégrale)"_qs);
     QCOMPARE(c.combo1->count(), 140);
@@ -108,8 +109,8 @@ void TestStartup::firstStartWritesFoldersTableAndManifest()
     QVERIFY(c.listView2->horizontalHeader()->sectionSize(3) > 0);
     QCOMPARE(m_app->mainWindow()->foodList().captions()[25], u" Calcium (mg/100g) (col 22) "_qs);
     QCOMPARE(m_app->mainWindow()->menuList().captions()[24], u"Calcium (mg) (col 22)"_qs);
-    QCOMPARE(m_app->reglages()->componentList()->count(), 61);
-    QCOMPARE(m_app->reglages()->componentList()->item(21)->text(), u"Calcium (mg/100g) (col 22)"_qs);
+    QCOMPARE(m_app->reglages()->lstSources->count(), 61);
+    QCOMPARE(m_app->reglages()->lstSources->item(21)->text(), u"Calcium (mg/100g) (col 22)"_qs);
     QCOMPARE(m_app->multi()->componentList()->count(), 61);
 
     QVERIFY(m_app->internetCheck());
@@ -213,7 +214,7 @@ void TestStartup::reloadShowsTheBaseLoaded()
     QCOMPARE(window->controls().label7->text(), u"Total Résultat (%1)"_qs.arg(foods));
     QCOMPARE(window->controls().combo1->count(), categories);
     QCOMPARE(window->foodList().columnCount(), 65);
-    QCOMPARE(m_app->reglages()->componentList()->count(), 61);
+    QCOMPARE(m_app->reglages()->lstSources->count(), 61);
     QCOMPARE(window->foodList().rowCount(), 0);
 }
 

@@ -1,0 +1,54 @@
+#include "columns/ColumnSelection.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+ColumnSelection ColumnSelection::fromRecord(QByteArrayView record)
+{
+    QList<bool> flags(kRecordSize, false);
+    for (int i = 0; i < kRecordSize && i < record.size(); ++i)
+        flags[i] = record[i] == '1';
+    return ColumnSelection(flags);
+}
+
+ColumnSelection ColumnSelection::defaults()
+{
+    QList<bool> flags(kRecordSize, false);
+    for (int k : {30, 34, 36, 42})
+        flags[k - 1] = true;
+    return ColumnSelection(flags);
+}
+
+QByteArray ColumnSelection::toRecord() const
+{
+    QByteArray record(kRecordSize, ' ');
+    for (int i = 0; i < kRecordSize && i < m_flags.size(); ++i)
+        record[i] = m_flags[i] ? '1' : '0';
+    return record;
+}
+
+namespace ColumnSelectionFile {
+
+ReadResult read(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly))
+            return {ColumnSelection::fromRecord({}), file.errorString()};
+        return {ColumnSelection::fromRecord({}), {}};
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {ColumnSelection::fromRecord({}), file.errorString()};
+    return {ColumnSelection::fromRecord(file.read(ColumnSelection::kRecordSize)), {}};
+}
+
+QString write(const QString& path, const ColumnSelection& selection)
+{
+    QSaveFile file(path);
+    const QByteArray record = selection.toRecord();
+    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace ColumnSelectionFile

@@ -1,0 +1,221 @@
+#include "columns/ColumnSelector.h"
+
+#include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "app/WindowRules.h"
+#include "browse/FoodBrowser.h"
+#include "columns/ColumnSelection.h"
+#include "columns/ReglagesWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kCaptionMargin = 1000;
+const QString kFileName = u"lst.col"_qs;
+
+Qt::CheckState stateOf(bool ticked)
+{
+    return ticked ? Qt::Checked : Qt::Unchecked;
+}
+
+} // namespace
+
+ColumnSelector::ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, FoodBrowser& browser)
+    : QObject(&window)
+    , m_window(window)
+    , m_mainWindow(mainWindow)
+    , m_browser(browser)
+{
+    connect(&window.timer1, &QTimer::timeout, this, &ColumnSelector::loadColumnSelection);
+    connect(&window.timer2, &QTimer::timeout, this, &ColumnSelector::countSelection);
+    connect(window.command1, &QPushButton::clicked, this, &ColumnSelector::saveColumnSelection);
+    connect(window.command2, &QPushButton::clicked, this, &ColumnSelector::loadColumnSelection);
+    connect(window.myButton1, &QPushButton::clicked, this, &ColumnSelector::applyDefaultSelection);
+    connect(window.cmdQuit, &QPushButton::clicked, this, &ColumnSelector::goBack);
+    connect(window.check1, &QCheckBox::stateChanged, this, [this](int state) {
+        if (state != Qt::PartiallyChecked)
+            selectAll(state == Qt::Checked);
+    });
+
+    const MainWindowControls& main = mainWindow.controls();
+    connect(main.command2, &QPushButton::clicked, this, &ColumnSelector::open);
+    connect(main.myButton8, &QToolButton::clicked, this, &ColumnSelector::resetMyColumns);
+    // Every load rebuilds the lists' columns; the saved choice is applied again once it is done.
+    connect(&mainWindow, &MainWindow::foodTableLoaded, &window.timer1, qOverload<>(&QTimer::start));
+}
+
+void ColumnSelector::open()
+{
+    m_window.timer1.start();
+    m_mainWindow.hide();
+    m_window.timer2.start();
+    m_window.show();
+}
+
+void ColumnSelector::loadColumnSelection()
+{
+    m_window.combo1->clear();
+    const ColumnSelectionFile::ReadResult file =
+        ColumnSelectionFile::read(m_mainWindow.appFolder().filePath(kFileName));
+    if (!file.error.isEmpty())
+        tellFileProblemOnce(file.error);
+
+    QListWidget* items = m_window.lstSources;
+    for (int i = 0; i < items->count(); ++i) {
+        const bool selected = file.selection.isSelected(i + 1);
+        items->item(i)->setCheckState(stateOf(selected));
+        if (selected)
+            m_window.combo1->addItem(items->item(i)->text());
+    }
+    const int n = m_window.combo1->count();
+    showSelectedCount(u"(%1) Constituants Sélectionnés à Afficher Actuellement..."_qs.arg(n),
+                      u"(%1) Constituants Sélectionnés à Afficher Actuellement"_qs.arg(n));
+    applyColumnSelection(Measure::Caption);
+    m_loadedCount = selectionOfItems().selectedCount();
+    m_lastTickedCount = m_loadedCount;
+    WindowRules::setTitledToolTip(
+        m_mainWindow.controls().myButton8, u"Liste dans (Réglages):"_qs,
+        u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de (%1) Colonnes à Afficher et Enregistrée au paravant..."_qs
+            .arg(n));
+    m_window.timer2.start();
+}
+
+void ColumnSelector::saveColumnSelection()
+{
+    const QString error = ColumnSelectionFile::write(m_mainWindow.appFolder().filePath(kFileName), selectionOfItems());
+    if (!error.isEmpty())
+        tellFileProblemOnce(error);
+    m_mainWindow.loadFoodTable();
+}
+
+void ColumnSelector::applyDefaultSelection()
+{
+    QListWidget* items = m_window.lstSources;
+    m_window.combo1->clear();
+    const ColumnSelection defaults = ColumnSelection::defaults();
+    for (int i = 0; i < items->count(); ++i) {
+        items->item(i)->setCheckState(stateOf(defaults.isSelected(i + 1)));
+        if (defaults.isSelected(i + 1))
+            m_window.combo1->addItem(items->item(i)->text());
+    }
+    m_window.combo1->setToolTip(
+        u"Liste Enregistrée des (%1) Constituants à Afficher..."_qs.arg(m_window.combo1->count()));
+    applyColumnSelection(Measure::BareName);
+
+    const PromptAnswer answer =
+        m_mainWindow.services().prompts.ask({u"Affichage Colonnes par Défaut..."_qs,
+                                             u"Voulez-vous Enregistrer cette Liste de Colonnes\r\nConfirmez son "
+                                             u"Enregistrement en Cliquant sur (OK)\r\nNon, je "
+                                             "veux juste Essayer cette Liste...(Cancel)"_qs,
+                                             PromptIcon::Information, PromptButtons::OkCancel});
+    if (answer == PromptAnswer::Ok)
+        saveColumnSelection();
+    else
+        goBack();
+}
+
+void ColumnSelector::goBack()
+{
+    m_window.hide();
+    m_window.timer2.stop();
+    QListWidget* items = m_window.lstSources;
+    if (m_lastTickedCount == 0 && items->count() >= 30) {
+        items->item(29)->setCheckState(Qt::Checked);
+        m_window.combo1->addItem(items->item(29)->text());
+        m_lastTickedCount = 1;
+    }
+    if (m_lastTickedCount != m_loadedCount)
+        applyColumnSelection(Measure::BareName);
+    m_mainWindow.show();
+}
+
+void ColumnSelector::countSelection()
+{
+    if (!m_window.isVisible())
+        return;
+    const ColumnSelection selection = selectionOfItems();
+    const int total = int(selection.flags().size());
+    const int ticked = selection.selectedCount();
+    m_lastTickedCount = ticked;
+    m_window.label10->setText(u"(%1/%2) Catégories Sélectionnées Actuellement"_qs.arg(ticked).arg(total));
+
+    Qt::CheckState target = Qt::PartiallyChecked;
+    if (ticked == 0)
+        target = Qt::Unchecked;
+    else if (ticked == total)
+        target = Qt::Checked;
+    if (m_window.check1->checkState() != target)
+        m_window.check1->setCheckState(target);
+}
+
+void ColumnSelector::applyColumnSelection(Measure measure)
+{
+    const QFont listFont = WindowRules::timesFont(9.75);
+    QListWidget* items = m_window.lstSources;
+    const FoodTable& table = m_mainWindow.foodTable();
+    for (int i = 0; i < items->count(); ++i) {
+        const int k = i + 1;
+        if (items->item(i)->checkState() != Qt::Checked) {
+            m_mainWindow.setComponentColumnWidth(k, 0);
+            continue;
+        }
+        const QString& name = table.header(k + 3);
+        const QString measured = measure == Measure::Caption ? u' ' + name + u" (col %1) "_qs.arg(k) : name;
+        m_mainWindow.setComponentColumnWidth(k, WindowRules::textWidthTwips(listFont, measured) + kCaptionMargin);
+    }
+}
+
+void ColumnSelector::selectAll(bool selected)
+{
+    QListWidget* items = m_window.lstSources;
+    m_window.combo1->clear();
+    for (int i = 0; i < items->count(); ++i) {
+        items->item(i)->setCheckState(stateOf(selected));
+        if (selected)
+            m_window.combo1->addItem(items->item(i)->text());
+    }
+    const int n = m_window.combo1->count();
+    showSelectedCount(u"(%1) Catégories Sélectionnées Actuellement..."_qs.arg(n),
+                      u"(%1) Catégories Sélectionnées Actuellement"_qs.arg(n));
+}
+
+void ColumnSelector::showSelectedCount(const QString& tooltip, const QString& label)
+{
+    m_window.combo1->setToolTip(tooltip);
+    m_window.label10->setText(label);
+}
+
+void ColumnSelector::resetMyColumns()
+{
+    // Applied at once rather than 10 ms later, so the colouring that follows sees the new widths.
+    loadColumnSelection();
+    m_browser.colourComponentColumns();
+}
+
+ColumnSelection ColumnSelector::selectionOfItems() const
+{
+    QList<bool> flags;
+    for (int i = 0; i < m_window.lstSources->count(); ++i)
+        flags << (m_window.lstSources->item(i)->checkState() == Qt::Checked);
+    return ColumnSelection(flags);
+}
+
+void ColumnSelector::tellFileProblemOnce(const QString& error)
+{
+    if (m_fileProblemTold)
+        return;
+    m_fileProblemTold = true;
+    m_mainWindow.services().prompts.ask(
+        {u"Choix des Colonnes..."_qs,
+         u"Le fichier de votre liste de colonnes ne peut pas être lu ou enregistré :\r\n"_qs +
+             QDir::toNativeSeparators(m_mainWindow.appFolder().filePath(kFileName)) + u"\r\n"_qs + error +
+             u"\r\n\r\nVotre choix reste appliqué jusqu'à la fin de cette session."_qs,
+         PromptIcon::Warning, PromptButtons::Ok});
+}

@@ -1,0 +1,93 @@
+#include "columns/ColumnSelection.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestColumnSelection : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void records_data();
+    void records();
+    void defaultsRecord();
+    void shortListLeavesTheTailBlank();
+    void fileIsCreatedEmptyWhenMissing();
+    void unreadableOrUnwritableFileIsReported();
+    void writeReplacesTheContent();
+};
+
+void TestColumnSelection::records_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addRow("none") << QByteArray(61, '0') << QList<int>{};
+    QTest::addRow("first and last") << QByteArray("1" + QByteArray(59, '0') + "1") << QList<int>{1, 61};
+    QTest::addRow("short file") << QByteArray("0101") << QList<int>{2, 4};
+    QTest::addRow("other characters") << QByteArray("1x1 Y") << QList<int>{1, 3};
+    QTest::addRow("beyond 61 ignored") << QByteArray(QByteArray(61, '0') + "111") << QList<int>{};
+    QTest::addRow("empty") << QByteArray() << QList<int>{};
+}
+
+void TestColumnSelection::records()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QList<int>, selected);
+    const ColumnSelection selection = ColumnSelection::fromRecord(record);
+    QList<int> found;
+    for (int k = 0; k <= 62; ++k) {
+        if (selection.isSelected(k))
+            found << k;
+    }
+    QCOMPARE(found, selected);
+}
+
+void TestColumnSelection::defaultsRecord()
+{
+    const QByteArray expected = QByteArray(29, '0') + "1" + QByteArray(3, '0') + "1" + "0" + "1" + QByteArray(5, '0') +
+                                "1" + QByteArray(19, '0');
+    QCOMPARE(expected.size(), 61);
+    QCOMPARE(ColumnSelection::defaults().toRecord(), expected);
+    QCOMPARE(ColumnSelection::fromRecord(expected).selectedCount(), 4);
+}
+
+void TestColumnSelection::shortListLeavesTheTailBlank()
+{
+    QCOMPARE(ColumnSelection({true, false}).toRecord(), QByteArray("10" + QByteArray(59, ' ')));
+}
+
+void TestColumnSelection::fileIsCreatedEmptyWhenMissing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lst.col"_qs);
+    const auto result = ColumnSelectionFile::read(path);
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(result.selection.selectedCount(), 0);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TestColumnSelection::unreadableOrUnwritableFileIsReported()
+{
+    // A folder in the file's place can be neither read nor replaced, even by root.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"lst.col"_qs));
+    const QString path = dir.filePath(u"lst.col"_qs);
+    QVERIFY(!ColumnSelectionFile::read(path).error.isEmpty());
+    QVERIFY(!ColumnSelectionFile::write(path, ColumnSelection::defaults()).isEmpty());
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestColumnSelection::writeReplacesTheContent()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lst.col"_qs);
+    QVERIFY(TestFiles::writeBytes(path, QByteArray(100, '1')));
+    QVERIFY(ColumnSelectionFile::write(path, ColumnSelection::defaults()).isEmpty());
+    QCOMPARE(TestFiles::readBytes(path), ColumnSelection::defaults().toRecord());
+}
+
+QTEST_GUILESS_MAIN(TestColumnSelection)
+#include "TestColumnSelection.moc"

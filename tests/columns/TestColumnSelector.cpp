@@ -1,0 +1,185 @@
+#include "columns/ColumnSelection.h"
+#include "columns/ColumnSelector.h"
+#include "columns/ReglagesWindow.h"
+
+#include "RunningProgram.h"
+#include "TestFiles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using ListKind = MainWindow::ListKind;
+
+class TestColumnSelector : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_program.reset(); }
+
+    void allZeroHidesEveryComponent();
+    void savingWritesTheRecordAndReloads();
+    void defaultListTriedUntilTheNextLoad();
+    void swappingItemsThenBackChangesNothing();
+    void backWithNothingTickedShowsEnergy();
+    void selectAllBoxFollowsTheItems();
+    void fileProblemIsToldOnce();
+
+private:
+    QString listPath() const { return AppFolder(m_program->folder.path()).filePath(u"lst.col"_qs); }
+    ReglagesWindow& reglages() const { return *m_program->application.reglages(); }
+    ColumnSelector& selector() const { return *m_program->application.columnSelector(); }
+    void tick(int k, bool ticked) const
+    {
+        reglages().lstSources->item(k - 1)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    QList<int> shownComponents(ListKind list) const;
+    void openReglages();
+
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+void TestColumnSelector::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+}
+
+QList<int> TestColumnSelector::shownComponents(ListKind list) const
+{
+    QList<int> shown;
+    for (int k = 1; k <= 61; ++k) {
+        if (m_program->window().isComponentShown(list, k))
+            shown << k;
+    }
+    return shown;
+}
+
+void TestColumnSelector::openReglages()
+{
+    QTest::mouseClick(m_program->controls().command2, Qt::LeftButton);
+    QVERIFY(reglages().isVisible());
+    QVERIFY(!m_program->window().isVisible());
+    selector().loadColumnSelection(); // what the window's 10 ms timer runs
+}
+
+void TestColumnSelector::allZeroHidesEveryComponent()
+{
+    QVERIFY(TestFiles::writeBytes(listPath(), QByteArray(61, '0')));
+    QVERIFY(m_program->start());
+    selector().loadColumnSelection();
+    QVERIFY(shownComponents(ListKind::Food).isEmpty());
+    QVERIFY(shownComponents(ListKind::Menu).isEmpty());
+    QVERIFY(m_program->controls().listView2->horizontalHeader()->sectionSize(3) > 0);
+    QVERIFY(m_program->controls().listView1->horizontalHeader()->sectionSize(2) > 0);
+    QCOMPARE(reglages().label10->text(), u"(0) Constituants Sélectionnés à Afficher Actuellement"_qs);
+}
+
+void TestColumnSelector::savingWritesTheRecordAndReloads()
+{
+    QVERIFY(m_program->start());
+    openReglages();
+    for (int k : {30, 34, 36, 42})
+        tick(k, true);
+    m_program->window().menuList().appendRows({{u"150"_qs}});
+    QTest::mouseClick(reglages().command1, Qt::LeftButton);
+
+    QCOMPARE(TestFiles::readBytes(listPath()), QByteArray(29, '0') + "1000101000001" + QByteArray(19, '0'));
+    QCOMPARE(m_program->window().menuList().rowCount(), 0); // the reload empties the menu
+    QVERIFY(reglages().isVisible());
+    selector().loadColumnSelection();
+    QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
+    QCOMPARE(shownComponents(ListKind::Menu), (QList<int>{30, 34, 36, 42}));
+    QCOMPARE(reglages().combo1->count(), 4);
+}
+
+void TestColumnSelector::defaultListTriedUntilTheNextLoad()
+{
+    QVERIFY(TestFiles::writeBytes(listPath(), "1"));
+    QVERIFY(m_program->start());
+    openReglages();
+    m_program->fakes.prompts.answers = {PromptAnswer::Cancel};
+    QTest::mouseClick(reglages().myButton1, Qt::LeftButton);
+
+    const Prompt& question = m_program->fakes.prompts.asked.value(0);
+    QCOMPARE(question.title, u"Affichage Colonnes par Défaut..."_qs);
+    QCOMPARE(question.buttons, PromptButtons::OkCancel);
+    QVERIFY(!reglages().isVisible());
+    QVERIFY(m_program->window().isVisible());
+    QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
+    QCOMPARE(TestFiles::readBytes(listPath()), QByteArray("1"));
+
+    QVERIFY(m_program->window().reloadFoodBase());
+    selector().loadColumnSelection();
+    QCOMPARE(shownComponents(ListKind::Food), QList<int>{1});
+}
+
+void TestColumnSelector::swappingItemsThenBackChangesNothing()
+{
+    QVERIFY(TestFiles::writeBytes(listPath(), ColumnSelection::defaults().toRecord()));
+    QVERIFY(m_program->start());
+    openReglages();
+    tick(30, false);
+    tick(5, true);
+    selector().countSelection(); // the 500 ms count
+    QTest::mouseClick(reglages().cmdQuit, Qt::LeftButton);
+    QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
+    QVERIFY(m_program->window().isVisible());
+}
+
+void TestColumnSelector::backWithNothingTickedShowsEnergy()
+{
+    QVERIFY(m_program->start());
+    openReglages();
+    selector().countSelection(); // the 500 ms count
+    QTest::mouseClick(reglages().cmdQuit, Qt::LeftButton);
+    QCOMPARE(shownComponents(ListKind::Food), QList<int>{30});
+    QVERIFY(QFileInfo(listPath()).size() == 0); // nothing written
+}
+
+void TestColumnSelector::selectAllBoxFollowsTheItems()
+{
+    QVERIFY(m_program->start());
+    openReglages();
+    for (int k = 1; k <= 61; ++k)
+        tick(k, true);
+    selector().countSelection(); // the 500 ms count
+    QCOMPARE(reglages().check1->checkState(), Qt::Checked);
+    QCOMPARE(reglages().combo1->count(), 61);
+    QCOMPARE(reglages().label10->text(), u"(61) Catégories Sélectionnées Actuellement"_qs);
+
+    tick(7, false);
+    selector().countSelection(); // the 500 ms count
+    QCOMPARE(reglages().check1->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(reglages().label10->text(), u"(60/61) Catégories Sélectionnées Actuellement"_qs);
+
+    QTest::mouseClick(reglages().check1, Qt::LeftButton); // greyed → ticked → every item ticked
+    QCOMPARE(reglages().check1->checkState(), Qt::Checked);
+    QCOMPARE(reglages().lstSources->item(6)->checkState(), Qt::Checked);
+    QTest::mouseClick(reglages().check1, Qt::LeftButton);
+    QCOMPARE(reglages().lstSources->item(6)->checkState(), Qt::Unchecked);
+    QCOMPARE(reglages().combo1->count(), 0);
+    QVERIFY(shownComponents(ListKind::Food).isEmpty()); // the box alone changes no list
+}
+
+void TestColumnSelector::fileProblemIsToldOnce()
+{
+    QVERIFY(QDir(m_program->folder.path()).mkdir(u"lst.col"_qs));
+    QVERIFY(m_program->start());
+    openReglages();
+    tick(30, true);
+    QTest::mouseClick(reglages().command1, Qt::LeftButton);
+    selector().loadColumnSelection();
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_program->fakes.prompts.asked.first().icon, PromptIcon::Warning);
+    QVERIFY(m_program->fakes.prompts.asked.first().text.contains(u"lst.col"_qs));
+}
+
+QTEST_MAIN(TestColumnSelector)
+#include "TestColumnSelector.moc"
