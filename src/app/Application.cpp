@@ -4,6 +4,7 @@
 #include "app/ProgramExit.h"
 #include "app/Prompts.h"
 #include "app/Sounds.h"
+#include "app/WindowRules.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
@@ -37,6 +38,8 @@ bool Application::start()
         m_services.exit.endNow();
         return false;
     }
+
+    WindowRules::useProgramFont();
 
     // These windows exist before the first load, which fills their lists and reads the base name.
     m_reglages = std::make_unique<ReglagesWindow>();

@@ -236,5 +236,7 @@ MainWindowControls MainWindowControls::build(QWidget* window)
     MainWindowControls controls;
     buildTopAndMiddle(controls, window);
     buildPanel(controls, window);
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        wrapCaption(button);
     return controls;
 }

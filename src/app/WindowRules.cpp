@@ -2,6 +2,8 @@
 
 #include "app/Twips.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QWidget>
@@ -51,6 +53,31 @@ QFont timesFont(double points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+void useProgramFont()
+{
+    QFont::insertSubstitution(u"MS Sans Serif"_qs, u"Liberation Sans"_qs);
+    QFont font(u"MS Sans Serif"_qs);
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+void wrapCaption(QAbstractButton* button)
+{
+    const QString caption = button->text();
+    const QFontMetrics metrics(button->font());
+    constexpr int kPadding = 8;
+    if (metrics.horizontalAdvance(caption) <= button->width() - kPadding)
+        return;
+    // Break at the blank nearest the middle.
+    qsizetype best = -1;
+    for (qsizetype i = caption.indexOf(u' '); i >= 0; i = caption.indexOf(u' ', i + 1)) {
+        if (best < 0 || qAbs(i - caption.size() / 2) < qAbs(best - caption.size() / 2))
+            best = i;
+    }
+    if (best > 0)
+        button->setText(caption.left(best) + u'\n' + caption.mid(best + 1));
 }
 
 int textWidthTwips(const QFont& font, const QString& text)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 namespace WindowRules {
@@ -19,6 +20,13 @@ void placeInTwips(QWidget* widget, int left, int top, int width, int height);
 void setTitledToolTip(QWidget* widget, const QString& title, const QString& text);
 
 QFont timesFont(double points, bool bold = false, bool italic = false);
+
+// The program's default font for every window: MS Sans Serif 8.25, or the metric-compatible
+// Liberation Sans where it does not exist.
+void useProgramFont();
+
+// Breaks a button's caption over two lines when it does not fit on one, as classic buttons do.
+void wrapCaption(QAbstractButton* button);
 
 // Width of a text in twips in the given font.
 int textWidthTwips(const QFont& font, const QString& text);

@@ -23,6 +23,7 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& tipT
     auto* button = new QPushButton(caption, parent);
     setTitledToolTip(button, tipTitle, tipText);
     placeInTwips(button, 4560, top, 2295, 495);
+    wrapCaption(button);
     return button;
 }
 
