@@ -20,11 +20,6 @@ namespace {
 constexpr int kCaptionMargin = 1000;
 const QString kFileName = u"lst.col"_qs;
 
-Qt::CheckState stateOf(bool ticked)
-{
-    return ticked ? Qt::Checked : Qt::Unchecked;
-}
-
 } // namespace
 
 ColumnSelector::ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, FoodBrowser& browser)
@@ -61,19 +56,11 @@ void ColumnSelector::open()
 
 void ColumnSelector::loadColumnSelection()
 {
-    m_window.combo1->clear();
     const ColumnSelectionFile::ReadResult file =
         ColumnSelectionFile::read(m_mainWindow.appFolder().filePath(kFileName));
     if (!file.error.isEmpty())
         tellFileProblemOnce(file.error);
-
-    QListWidget* items = m_window.lstSources;
-    for (int i = 0; i < items->count(); ++i) {
-        const bool selected = file.selection.isSelected(i + 1);
-        items->item(i)->setCheckState(stateOf(selected));
-        if (selected)
-            m_window.combo1->addItem(items->item(i)->text());
-    }
+    tickItems(file.selection);
     const int n = m_window.combo1->count();
     showSelectedCount(u"(%1) Constituants Sélectionnés à Afficher Actuellement..."_qs.arg(n),
                       u"(%1) Constituants Sélectionnés à Afficher Actuellement"_qs.arg(n));
@@ -97,14 +84,7 @@ void ColumnSelector::saveColumnSelection()
 
 void ColumnSelector::applyDefaultSelection()
 {
-    QListWidget* items = m_window.lstSources;
-    m_window.combo1->clear();
-    const ColumnSelection defaults = ColumnSelection::defaults();
-    for (int i = 0; i < items->count(); ++i) {
-        items->item(i)->setCheckState(stateOf(defaults.isSelected(i + 1)));
-        if (defaults.isSelected(i + 1))
-            m_window.combo1->addItem(items->item(i)->text());
-    }
+    tickItems(ColumnSelection::defaults());
     m_window.combo1->setToolTip(
         u"Liste Enregistrée des (%1) Constituants à Afficher..."_qs.arg(m_window.combo1->count()));
     applyColumnSelection(Measure::BareName);
@@ -172,15 +152,21 @@ void ColumnSelector::applyColumnSelection(Measure measure)
     }
 }
 
-void ColumnSelector::selectAll(bool selected)
+void ColumnSelector::tickItems(const ColumnSelection& selection)
 {
     QListWidget* items = m_window.lstSources;
     m_window.combo1->clear();
     for (int i = 0; i < items->count(); ++i) {
-        items->item(i)->setCheckState(stateOf(selected));
+        const bool selected = selection.isSelected(i + 1);
+        items->item(i)->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
         if (selected)
             m_window.combo1->addItem(items->item(i)->text());
     }
+}
+
+void ColumnSelector::selectAll(bool selected)
+{
+    tickItems(ColumnSelection(QList<bool>(m_window.lstSources->count(), selected)));
     const int n = m_window.combo1->count();
     showSelectedCount(u"(%1) Catégories Sélectionnées Actuellement..."_qs.arg(n),
                       u"(%1) Catégories Sélectionnées Actuellement"_qs.arg(n));

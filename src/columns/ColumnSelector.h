@@ -27,6 +27,8 @@ private:
     enum class Measure { Caption, BareName };
 
     void applyColumnSelection(Measure measure);
+    // Ticks exactly the selected items and lists their captions in the drop-down.
+    void tickItems(const ColumnSelection& selection);
     void selectAll(bool selected);
     void showSelectedCount(const QString& tooltip, const QString& label);
     void resetMyColumns();
