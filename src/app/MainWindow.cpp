@@ -124,8 +124,10 @@ bool MainWindow::loadFoodTable()
     FoodFileReader reader(path);
     reader.setProgress([this](int row, int rowCount) {
         m_controls.pb1->setValue(row * 100 / rowCount);
-        if (row % kLinesBetweenEvents == 0)
+        if (row % kLinesBetweenEvents == 0) {
+            m_controls.label8->setText(QString::number(row));
             QCoreApplication::processEvents();
+        }
     });
     std::optional<FoodTable> table = reader.read();
     if (!table) {
