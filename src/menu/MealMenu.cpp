@@ -16,7 +16,6 @@ using ComponentCatalogue::kComponentCount;
 const QString kTotalsStart = u"Total ="_qs;
 // Set after the grams of every line.
 const QString kQuantitySuffix = u"      "_qs;
-constexpr int kTwipsPerDash = 60;
 // Where component k sits in a row of the food list.
 constexpr int foodComponentColumn(int k) {
     return k + 3;

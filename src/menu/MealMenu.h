@@ -16,6 +16,8 @@ public:
     static constexpr int kNameColumn = 2;
     static constexpr int kColumnCount = 64; // the three above, then the 61 components
     static constexpr int componentColumn(int k) { return k + 2; }
+    // One "-" of the totals row's runs per this width.
+    static constexpr int kTwipsPerDash = 60;
 
     // The width in twips that the view gives a column.
     using ColumnWidthSource = std::function<int(int column)>;
