@@ -58,6 +58,7 @@ MainWindow::MainWindow(const AppFolder& folder, Services services, BaseNameSourc
     , m_services(services)
     , m_baseName(std::move(baseName))
     , m_controls(MainWindowControls::build(this))
+    , m_menu(services)
     , m_zoneWidgets(m_controls)
     , m_listZones(m_zoneWidgets)
 {
@@ -72,8 +73,10 @@ MainWindow::MainWindow(const AppFolder& folder, Services services, BaseNameSourc
         move(screen->availableGeometry().center() - rect().center());
 
     m_controls.listView2->setModel(&m_foodList);
-    m_controls.listView1->setModel(&m_menuList);
-    m_menuList.setRowIcon(QIcon(u":/pictures/menu-line.svg"_qs));
+    m_controls.listView1->setModel(&m_menu.menu());
+    m_menu.menu().setRowIcon(QIcon(u":/pictures/menu-line.svg"_qs));
+    m_menu.menu().setColumnWidthSource(
+        [this](int column) { return Twips::fromPixels(m_controls.listView1->columnWidth(column)); });
     connect(m_controls.cmdQuit, &QPushButton::clicked, this, &MainWindow::exitProgram);
     connect(m_controls.cmdCharger, &QPushButton::clicked, this, &MainWindow::reloadFoodBase);
     connect(m_controls.myButton2, &QToolButton::clicked, this, [this] { m_listZones.cycle(); });
@@ -224,7 +227,7 @@ void MainWindow::rebuildListColumns()
         return captions;
     };
     m_foodList.setColumns(captionsOf(columns.foodList));
-    m_menuList.setColumns(captionsOf(columns.menuList));
+    m_menu.menu().setColumns(captionsOf(columns.menuList));
     setColumnWidths(m_controls.listView2, columns.foodList);
     setColumnWidths(m_controls.listView1, columns.menuList);
     Q_EMIT componentCaptionsChanged(columns.componentCaptions);

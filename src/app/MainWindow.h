@@ -1,5 +1,6 @@
 // The main window ("regime"): the hub from which every function of the program opens. It owns
-// the loaded food table and the models of the food list and the menu list.
+// the loaded food table, the model of the food list and the menu session, whose meal menu the
+// menu list shows.
 #pragma once
 
 #include "app/AppFolder.h"
@@ -9,6 +10,7 @@
 #include "browse/ReportListModel.h"
 #include "foodbase/FoodTable.h"
 #include "menu/ListZones.h"
+#include "menu/MenuSession.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -41,8 +43,9 @@ public:
     QString baseName() const { return m_baseName(); }
     const MainWindowControls& controls() const { return m_controls; }
     ReportListModel& foodList() { return m_foodList; }
-    ReportListModel& menuList() { return m_menuList; }
     ListZones& listZones() { return m_listZones; }
+    MealMenu& menuList() { return m_menu.menu(); }
+    MenuSession& menuSession() { return m_menu; }
     Services& services() { return m_services; }
     const AppFolder& appFolder() const { return m_folder; }
 
@@ -69,7 +72,7 @@ private:
     BaseNameSource m_baseName;
     MainWindowControls m_controls;
     ReportListModel m_foodList;
-    ReportListModel m_menuList;
+    MenuSession m_menu;
     FoodTable m_table;
     ListZoneWidgets m_zoneWidgets;
     ListZones m_listZones;

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The title of the boxes that show the system's description of an error.
+inline const QString kApplicationTitle = u"Calorama"_qs;
+
 enum class PromptIcon { None, Information, Warning, Critical, Question };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No };

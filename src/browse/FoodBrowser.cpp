@@ -71,7 +71,7 @@ FoodBrowser::FoodBrowser(MainWindow& window)
     m_mnMenu->addSeparator()->setVisible(false);
     m_mnMenu->addAction(u"Agrandir ou Diminuer la Liste"_qs)->setVisible(false);
 
-    for (ReportListModel* model : {&window.foodList(), &window.menuList()}) {
+    for (ReportListModel* model : {&window.foodList(), static_cast<ReportListModel*>(&window.menuList())}) {
         connect(model, &QAbstractItemModel::modelReset, this, &FoodBrowser::updateListToolTips);
         connect(model, &QAbstractItemModel::rowsInserted, this, &FoodBrowser::updateListToolTips);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &FoodBrowser::updateListToolTips);

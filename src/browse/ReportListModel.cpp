@@ -27,11 +27,8 @@ void ReportListModel::appendRows(const QList<QStringList>& rows)
     if (rows.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
-    for (const QStringList& row : rows) {
-        QStringList cells = row;
-        cells.resize(m_captions.size());
-        m_rows.append(cells);
-    }
+    for (const QStringList& row : rows)
+        m_rows.append(fittedToColumns(row));
     endInsertRows();
 }
 
@@ -47,6 +44,27 @@ void ReportListModel::sortRows(int column, Qt::SortOrder order)
         return order == Qt::AscendingOrder ? comparison < 0 : comparison > 0;
     });
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ReportListModel::setRow(int row, const QStringList& cells)
+{
+    m_rows[row] = fittedToColumns(cells);
+    if (!m_captions.isEmpty())
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ReportListModel::removeRowAt(int row)
+{
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}
+
+QStringList ReportListModel::fittedToColumns(const QStringList& cells) const
+{
+    QStringList fitted = cells;
+    fitted.resize(m_captions.size());
+    return fitted;
 }
 
 void ReportListModel::setColumnForeground(int column, const QColor& colour)

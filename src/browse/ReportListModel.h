@@ -35,7 +35,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+protected:
+    // For lists whose rows change one at a time; `cells` is fitted to the columns.
+    void setRow(int row, const QStringList& cells);
+    void removeRowAt(int row);
+
 private:
+    QStringList fittedToColumns(const QStringList& cells) const;
+
     QStringList m_captions;
     QList<QStringList> m_rows;
     QList<QColor> m_foregrounds;

@@ -1,17 +1,16 @@
 #include "indices/IndicesSession.h"
 
 #include "app/Clock.h"
+#include "app/FileChoice.h"
 #include "app/Prompts.h"
 #include "app/Sounds.h"
 #include "indices/EnergyListFile.h"
-#include "indices/FileChoice.h"
 #include "indices/ParameterFile.h"
 
 #include <QFileInfo>
 
 namespace {
 
-const QString kApplicationTitle = u"Calorama"_qs;
 const QString kExampleName = u"Fichier Exemple"_qs;
 const QString kOpenTitle = u"Ouvrir un Fichier Déjà Enregistré..."_qs;
 

@@ -1,7 +1,7 @@
 #include "indices/ParameterFile.h"
 
+#include "foodbase/RecordLine.h"
 #include "foodbase/TextFile.h"
-#include "indices/RecordLine.h"
 
 namespace ParameterFile {
 

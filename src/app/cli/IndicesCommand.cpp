@@ -1,10 +1,10 @@
 #include "app/cli/IndicesCommand.h"
 
+#include "app/FileChoice.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"
 #include "indices/EnergyListFile.h"
 #include "indices/FatLossProjection.h"
-#include "indices/FileChoice.h"
 #include "indices/ParameterFile.h"
 
 #include <QMap>

@@ -3,6 +3,7 @@
 #include "app/cli/BrowseCommands.h"
 #include "app/cli/CliCommand.h"
 #include "app/cli/IndicesCommand.h"
+#include "app/cli/MenuCommand.h"
 #include "app/cli/TableCommands.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ constexpr std::array kCommands = {
         "indices",
         "indices --taille CM --poids KG --age ANS --sexe Femme|Homme [--objectif 0|1|2] [--activites FICHIER.dep]",
         IndicesCommand::run},
+    CliCommand{"menu", "menu FICHIER.men", MenuCommand::run},
 };
 
 int printUsage(QTextStream& err)

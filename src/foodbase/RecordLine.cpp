@@ -1,4 +1,4 @@
-#include "indices/RecordLine.h"
+#include "foodbase/RecordLine.h"
 
 #include "foodbase/TextFile.h"
 

@@ -1,5 +1,5 @@
-// The file dialogs of the indices window: the name proposed when saving, the save dialog that
-// asks before replacing a file, and the bare name that markers and captions use.
+// The file dialogs shared by the menu files and the indices files: the name proposed when saving,
+// the save dialog that asks before replacing a file, and the bare name that captions use.
 #pragma once
 
 #include <QDateTime>
@@ -11,14 +11,14 @@ class Prompts;
 
 namespace FileChoice {
 
-// "Fichier Exemple 14 05 33" from the name box's text, or "Paramètres de 14 05 33" when it is blank.
-QString proposedName(const QString& nameBoxText, const QTime& time);
+// `nameStart` followed by the time, "Fichier Exemple 14 05 33", or "Paramètres de 14 05 33" when it is blank.
+QString proposedName(const QString& nameStart, const QTime& time);
 
 struct SaveRequest {
     QString folder;
     QString filter;    // e.g. "Fichiers (Paramètres) (*.par)"
     QString extension; // added to a name typed without one, e.g. ".par"
-    QString nameBoxText;
+    QString nameStart; // e.g. the name box's text, or "Menu"
 };
 
 // The path to save to, or an empty string when the user gave up. An existing file is replaced

@@ -1,5 +1,6 @@
-// The line format of the parameter and activity-list files: every field followed by ";", then a
-// TAB before the line end. Readers ignore what follows the last ";".
+// The line format of the files the program writes record by record (menus, parameter and activity
+// lists): every field followed by ";", then a TAB before the line end. Readers ignore what follows
+// the last ";".
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "indices/FileChoice.h"
+#include "app/FileChoice.h"
 
 #include "app/Clock.h"
 #include "app/Prompts.h"
@@ -19,8 +19,8 @@ Prompt replaceFilePrompt(const QString& path) {
 
 } // namespace
 
-QString proposedName(const QString& nameBoxText, const QTime& time) {
-    const QString trimmed = nameBoxText.trimmed();
+QString proposedName(const QString& nameStart, const QTime& time) {
+    const QString trimmed = nameStart.trimmed();
     const QString base = trimmed.isEmpty() ? u"Paramètres de"_qs : trimmed;
     return base + time.toString(u" hh mm ss"_qs);
 }
@@ -29,7 +29,7 @@ QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& 
     for (;;) {
         const FileDialogRequest dialog{
             u"Enregistrer sous...(vous pouvez modifier le Nom du Fichier si vous le désirez...)"_qs, request.folder,
-            proposedName(request.nameBoxText, clock.now().time()), request.filter};
+            proposedName(request.nameStart, clock.now().time()), request.filter};
         QString path = prompts.chooseFileToSave(dialog);
         if (path.isEmpty())
             return {};

@@ -1,0 +1,34 @@
+#include "app/cli/MenuCommand.h"
+
+#include "menu/MealMenu.h"
+#include "menu/MenuFile.h"
+
+namespace MenuCommand {
+
+int run(CliContext& context) {
+    if (context.arguments.size() != 1) {
+        context.err << "usage: calorama-cli menu FICHIER.men\n";
+        return 2;
+    }
+    const QString& path = context.arguments.constFirst();
+    const MenuFile::ReadResult file = MenuFile::read(path);
+    if (!file.error.isEmpty()) {
+        context.err << path << ": " << file.error << '\n';
+        return 1;
+    }
+
+    MealMenu menu;
+    // There is no list here to measure: the "-" runs keep the length the saved totals row gave them.
+    if (!file.rows.isEmpty() && MealMenu::isTotalsText(file.rows.constLast().value(MealMenu::kQuantityColumn))) {
+        const QStringList saved = file.rows.constLast();
+        menu.setColumnWidthSource(
+            [saved](int column) { return int(saved.value(column).size()) * MealMenu::kTwipsPerDash; });
+    }
+    menu.setLines(file.rows);
+    menu.recomputeTotals();
+    for (const QStringList& row : menu.rows())
+        context.out << row.join(u'\t') << '\n';
+    return 0;
+}
+
+} // namespace MenuCommand

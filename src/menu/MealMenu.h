@@ -1,0 +1,64 @@
+// The menu held in the menu list: one line per food with its quantity and its 61 component texts
+// scaled to it, then a totals row. This model is the menu itself; the list view only shows it and
+// keeps the column widths, which the totals row reads for its "-" runs.
+#pragma once
+
+#include "browse/ReportListModel.h"
+
+#include <functional>
+
+class MealMenu : public ReportListModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kQuantityColumn = 0;
+    static constexpr int kCategoryColumn = 1;
+    static constexpr int kNameColumn = 2;
+    static constexpr int kColumnCount = 64; // the three above, then the 61 components
+    static constexpr int componentColumn(int k) { return k + 2; }
+    // One "-" of the totals row's runs per this width.
+    static constexpr int kTwipsPerDash = 60;
+
+    // The width in twips that the view gives a column.
+    using ColumnWidthSource = std::function<int(int column)>;
+
+    explicit MealMenu(QObject* parent = nullptr);
+
+    // Without a source the "-" runs of the totals row are empty.
+    void setColumnWidthSource(ColumnWidthSource source) { m_columnWidth = std::move(source); }
+
+    static bool isTotalsText(const QString& quantityCell);
+    static QString quantityText(double grams);
+    // The "-" run of a totals cell for a column `widthTwips` wide: one "-" per 60 twips.
+    static QString dashRun(int widthTwips);
+
+    bool isEmpty() const { return rowCount() == 0; }
+    bool isTotalsRow(int row) const;
+    bool isFoodLine(int row) const { return row >= 0 && row < rowCount() && !isTotalsRow(row); }
+    // The text of a cell, empty when the row has no such cell.
+    QString text(int row, int column) const;
+    double grams(int row) const;
+    bool containsFood(const QString& foodName) const;
+    QList<QStringList> rows() const;
+
+    // Appends a line for `grams` grams of a food list row (group code, group name, food code,
+    // food name, then the 61 displayed component texts) and rebuilds the totals.
+    void addLine(const QStringList& foodRow, double grams);
+    // Rescales a food line to `grams` grams and rebuilds the totals.
+    void changeLineQuantity(int row, double grams);
+    // Removes a food line; the totals row goes with the last one.
+    void removeLine(int row);
+    // Replaces every row by rows read from a file, cut to the menu's columns. Stored totals rows
+    // are dropped wherever they stand, since `recomputeTotals` rebuilds them from the lines.
+    void setLines(const QList<QStringList>& rows);
+    // Rebuilds the totals row from the food lines: markers count as 0.
+    void recomputeTotals();
+
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    void removeTotalsRow();
+    static QStringList menuRow(const QStringList& cells);
+
+    ColumnWidthSource m_columnWidth;
+};

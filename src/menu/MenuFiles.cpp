@@ -1,0 +1,145 @@
+#include "menu/MenuFiles.h"
+
+#include "app/FileChoice.h"
+#include "app/Prompts.h"
+#include "menu/MenuFile.h"
+#include "menu/MenuSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kExtension = u".men"_qs;
+constexpr int kTitlePoints = 20;
+
+MenuTitle fittedTitle(const QString& text) {
+    return {text, kTitlePoints, true};
+}
+
+} // namespace
+
+MenuFiles::MenuFiles(const AppFolder& folder, Services services, MenuSession& session)
+    : m_folder(folder)
+    , m_services(services)
+    , m_session(session) {}
+
+QString MenuFiles::menusFolder() const {
+    return m_folder.filePath(u"Menus"_qs);
+}
+
+void MenuFiles::reportError(const QString& description) {
+    m_services.prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
+}
+
+void MenuFiles::saveMenu() {
+    const QString path =
+        FileChoice::chooseSavePath(m_services.prompts, m_services.clock,
+                                   {menusFolder(), u"Fichiers (Séances) (*.men)"_qs, kExtension, u"Menu"_qs});
+    if (path.isEmpty()) {
+        m_currentMenuPath.clear();
+        return;
+    }
+    if (m_session.menu().isEmpty()) {
+        m_services.prompts.ask({u"Liste Vide d'Aliment..."_qs,
+                                u"Enregistrement Impossible car il n'y a aucune Liste d'Aliments dans ce Menu..."_qs,
+                                PromptIcon::Warning, PromptButtons::Ok});
+        return;
+    }
+    // A failed save is said, so that nobody counts on a file that was not written.
+    if (const QString error = MenuFile::write(path, m_session.menu().rows()); !error.isEmpty())
+        return reportError(error);
+
+    m_currentMenuPath = path;
+    QString title = path;
+    if (const QString prefix = menusFolder() + u'/'; title.startsWith(prefix))
+        title.remove(0, prefix.size());
+    if (const QString suffix = QFileInfo(path).suffix(); !suffix.isEmpty())
+        title.chop(suffix.size() + 1);
+    MenuTitle menuTitle = m_session.title();
+    menuTitle.text = QDir::toNativeSeparators(title);
+    menuTitle.fitFromPoints.reset();
+    m_session.setTitle(menuTitle);
+}
+
+bool MenuFiles::openMenu() {
+    const QString path = m_services.prompts.chooseFileToOpen(
+        {u"Ouvrir un Fichier Déjà Enregistré..."_qs, menusFolder(), {}, u"Fichiers (Menus) (*.men)"_qs});
+    m_currentMenuPath = path;
+    if (path.isEmpty())
+        return false;
+    const std::optional<QString> name = FileChoice::bareName(path);
+    m_currentMenuName = name.value_or(QFileInfo(path).fileName());
+    if (!name)
+        return false;
+    m_session.setTitle(fittedTitle(m_currentMenuName));
+    m_session.menu().clearRows();
+    readMenuFile(m_currentMenuPath);
+    return true;
+}
+
+bool MenuFiles::readMenuFile(const QString& path) {
+    const MenuFile::ReadResult file = MenuFile::read(path);
+    MealMenu& menu = m_session.menu();
+    menu.setLines(file.rows);
+    if (!file.error.isEmpty()) {
+        reportError(file.error);
+        return false;
+    }
+    m_session.setTitle(fittedTitle(u"- "_qs + m_currentMenuName + u" -"_qs));
+    menu.recomputeTotals();
+    return true;
+}
+
+QString MenuFiles::titleName() const {
+    return QString(m_session.title().text).remove(u"- "_qs).remove(u" -"_qs);
+}
+
+QString MenuFiles::savedFileOfTitle() const {
+    QString name = titleName();
+    // Titles of menus saved in a sub-folder hold its name with either separator.
+    name.replace(u'\\', u'/');
+    const QFileInfo file(menusFolder() + u'/' + name + kExtension);
+    const QString folder = QFileInfo(menusFolder()).canonicalFilePath();
+    const QString fileFolder = file.absoluteDir().canonicalPath();
+    // A title such as "..\..\x" must not reach a file outside the folder.
+    const bool inside = !folder.isEmpty() && (fileFolder == folder || fileFolder.startsWith(folder + u'/'));
+    return inside && file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+void MenuFiles::deleteSavedMenu() {
+    const QString path = savedFileOfTitle();
+    if (path.isEmpty())
+        return;
+    const PromptAnswer answer = m_services.prompts.ask(
+        {u"Supprimer un Menu..."_qs,
+         u"Voulez-vous vraiment Détruire ce Menu Enregistré\r\n("_qs + titleName() + u")\r\nOui/Non"_qs,
+         PromptIcon::Warning, PromptButtons::YesNo});
+    if (answer != PromptAnswer::Yes)
+        return;
+    QFile file(path);
+    // The menu stays when its file could not go, rather than looking deleted.
+    if (!file.remove())
+        return reportError(file.errorString());
+    m_session.menu().clearRows();
+    MenuTitle title = m_session.title();
+    title.text = u"- Mon Nouveau Menu -"_qs;
+    title.fitFromPoints.reset();
+    m_session.setTitle(title);
+}
+
+bool MenuFiles::reloadMenu() {
+    if (m_currentMenuPath.isEmpty() || m_currentMenuName.isEmpty()) {
+        m_services.prompts.ask({u"Rien à Recharger puisque rien Ouvert..."_qs,
+                                u"Vous n'avez encore rien Ouvert comme Fichier..."_qs, PromptIcon::Information,
+                                PromptButtons::Ok});
+        return false;
+    }
+    readMenuFile(m_currentMenuPath);
+    m_services.prompts.ask({u"Annulation des Modifications..."_qs,
+                            u"Les Modifications sont (Annulées) sur le Fichier\r\n("_qs + m_currentMenuName +
+                                u")\r\nCe Fichier est Ré-Ouvert comme à l'Initial..."_qs,
+                            PromptIcon::Information, PromptButtons::Ok});
+    return true;
+}

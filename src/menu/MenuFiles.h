@@ -1,0 +1,45 @@
+// Saving, opening, deleting and reloading menu files, driven through the prompts and the clock.
+// The window applies the title (`MenuSession::title`) and shows the menu list after these calls.
+#pragma once
+
+#include "app/AppFolder.h"
+#include "app/Services.h"
+
+class MenuSession;
+
+class MenuFiles {
+public:
+    MenuFiles(const AppFolder& folder, Services services, MenuSession& session);
+
+    // The name of the file last opened, cut before its first "."; set by opening only.
+    const QString& currentMenuName() const { return m_currentMenuName; }
+    // The file last opened or saved; emptied when a file dialog is cancelled.
+    const QString& currentMenuPath() const { return m_currentMenuPath; }
+
+    // "Enregistrer  Menu": proposes "Menu hh mm ss" in "Menus" and titles the menu after the file.
+    void saveMenu();
+    // "Mes Menus": true when a file was chosen and read (read errors included, they are shown);
+    // the window then shows the menu list and the name in the base-name label.
+    bool openMenu();
+    // Replaces the menu by the file's rows and rebuilds the totals; false after showing a read
+    // error, the rows read before it staying.
+    bool readMenuFile(const QString& path);
+    // Deletes the file of "Menus" that the title names, once the user agrees.
+    void deleteSavedMenu();
+    // Reads the file last opened again; true when it did.
+    bool reloadMenu();
+
+private:
+    QString menusFolder() const;
+    // The title without its "- " and " -" marks.
+    QString titleName() const;
+    // The file of "Menus" the title names, or an empty string when there is none inside it.
+    QString savedFileOfTitle() const;
+    void reportError(const QString& description);
+
+    AppFolder m_folder;
+    Services m_services;
+    MenuSession& m_session;
+    QString m_currentMenuName;
+    QString m_currentMenuPath;
+};

@@ -1,0 +1,59 @@
+#include "TestFiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMenuCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printsTheMenuWithRebuiltTotals();
+    void refusesBadInput();
+};
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+Run runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(CALORAMA_CLI), QStringList{u"menu"_qs} + arguments);
+    process.waitForFinished();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+} // namespace
+
+void TestMenuCommand::printsTheMenuWithRebuiltTotals() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Repas.men");
+    // Windows-1252: "Pâtes" and "Crème"; the stored totals are wrong and get rebuilt.
+    QVERIFY(TestFiles::writeBytes(path, "150      ;Fruits;P\xe2tes;1.5;-;\t\r\n"
+                                        "300      ;Laitiers;Cr\xe8me;<0.75;traces;2;\t\r\n"
+                                        "Total = 1 grs;---;--;99.00;\t\r\n"));
+    const Run run = runCli({path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 3);
+    const QStringList first = run.lines[0].split(u'\t');
+    QCOMPARE(first.size(), 64);
+    QCOMPARE(first.mid(0, 6), (QStringList{"150      ", "Fruits", "Pâtes", "1.5", "-", ""}));
+    const QStringList totals = run.lines[2].split(u'\t');
+    QCOMPARE(totals.size(), 64);
+    QCOMPARE(totals.mid(0, 6), (QStringList{"Total = 450 grs", "---", "--", "01.50", "00.00", "02.00"}));
+    QCOMPARE(totals[63], u"00.00"_qs);
+}
+
+void TestMenuCommand::refusesBadInput() {
+    QCOMPARE(runCli({}).exitCode, 2);
+    QCOMPARE(runCli({u"a.men"_qs, u"b.men"_qs}).exitCode, 2);
+    const Run missing = runCli({u"/nonexistent/Absent.men"_qs});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.lines.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestMenuCommand)
+#include "TestMenuCommand.moc"

@@ -1,0 +1,277 @@
+#include "FakeServices.h"
+#include "TestFiles.h"
+#include "menu/MenuFile.h"
+#include "menu/MenuFiles.h"
+#include "menu/MenuSession.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMenuFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void savedMenuReopensIdentically();
+    void savingAsksBeforeReplacing();
+    void savingRefusals();
+    void fileLines();
+    void openingNamesTheMenu();
+    void readErrorKeepsRowsAndSaysWhy();
+    void deleteSavedMenu_data();
+    void deleteSavedMenu();
+    void reload();
+
+private:
+    QString menusPath(const QString& name) const { return m_folder->filePath(u"Menus/"_qs + name); }
+    // A session holding 150 g of "Pomme" and 300 g of "Eau".
+    void composeTwoLines(MenuSession& session);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppFolder> m_folder;
+    FakeServices m_fakes;
+};
+
+namespace {
+
+QStringList foodRow(const QString& group, const QString& name, const QString& value) {
+    QStringList row = {u"1"_qs, group, u"100"_qs, name};
+    for (int k = 1; k <= 61; ++k)
+        row << (k == 2 ? u"< 0.5"_qs : value);
+    return row;
+}
+
+} // namespace
+
+void TestMenuFiles::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // One level down, so that a title can try to climb out of "Menus" and stay in the test's folder.
+    m_folder = std::make_unique<AppFolder>(m_dir->filePath(u"app"_qs));
+    QVERIFY(QDir().mkpath(m_folder->filePath(u"Menus/Déjeuner"_qs)));
+    m_fakes.prompts = FakePrompts();
+    m_fakes.clock = FakeClock();
+}
+
+void TestMenuFiles::composeTwoLines(MenuSession& session) {
+    session.menu().setColumnWidthSource([](int) { return 600; });
+    session.menu().addLine(foodRow(u"Fruits"_qs, u"Pomme"_qs, u"0.032"_qs), 150);
+    session.menu().addLine(foodRow(u"Eaux"_qs, u"Eau"_qs, u"traces"_qs), 300);
+}
+
+void TestMenuFiles::savedMenuReopensIdentically() {
+    MenuSession session(m_fakes.services());
+    composeTwoLines(session);
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    m_fakes.prompts.filesToSave = {menusPath(u"Menu 10 20 30"_qs)};
+    files.saveMenu();
+
+    QCOMPARE(m_fakes.prompts.dialogs.size(), 1);
+    const FileDialogRequest& dialog = m_fakes.prompts.dialogs[0];
+    QCOMPARE(dialog.proposedName, u"Menu 10 20 30"_qs);
+    QCOMPARE(dialog.folder, m_folder->filePath(u"Menus"_qs));
+    QCOMPARE(dialog.filter, u"Fichiers (Séances) (*.men)"_qs);
+    QCOMPARE(files.currentMenuPath(), menusPath(u"Menu 10 20 30.men"_qs));
+    QCOMPARE(session.title().text, u"Menu 10 20 30"_qs);
+    QVERIFY(!session.title().fitFromPoints);
+
+    const QByteArray bytes = TestFiles::readBytes(menusPath(u"Menu 10 20 30.men"_qs));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 4); // three records, then nothing after the last line end
+    QVERIFY(lines[0].startsWith("150      ;Fruits;Pomme;0.048;<0.75;0.048;"));
+    QVERIFY(lines[2].startsWith("Total = 450 grs;----------;----------;00.05;00.00;00.05;"));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(lines[i].endsWith(";\t\r"));
+        QCOMPARE(lines[i].count(';'), 64);
+    }
+
+    // Another session, with other column widths: the menu comes back as it was saved.
+    MenuSession other(m_fakes.services());
+    other.menu().setColumnWidthSource([](int) { return 600; });
+    MenuFiles otherFiles(*m_folder, m_fakes.services(), other);
+    m_fakes.prompts.filesToOpen = {files.currentMenuPath()};
+    QVERIFY(otherFiles.openMenu());
+    QCOMPARE(other.menu().rows(), session.menu().rows());
+    QCOMPARE(other.title().text, u"- Menu 10 20 30 -"_qs);
+}
+
+void TestMenuFiles::savingAsksBeforeReplacing() {
+    MenuSession session(m_fakes.services());
+    composeTwoLines(session);
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    const QString existing = menusPath(u"Repas.men"_qs);
+    QVERIFY(TestFiles::writeBytes(existing, "old"));
+
+    m_fakes.prompts.filesToSave = {existing, menusPath(u"Déjeuner/Repas"_qs)};
+    m_fakes.prompts.answers = {PromptAnswer::Cancel};
+    files.saveMenu();
+    QCOMPARE(m_fakes.prompts.dialogs.size(), 2); // Cancel opened the dialog again
+    const Prompt& question = m_fakes.prompts.asked.at(0);
+    QCOMPARE(question.title, u"Contrôle Existance Fichier..."_qs);
+    QCOMPARE(question.text.split(u"\r\n"_qs).size(), 4);
+    QVERIFY(question.text.startsWith(u"Ce Nom de Menu ("_qs + existing + u") éxiste Déjà...!"_qs));
+    QCOMPARE(TestFiles::readBytes(existing), QByteArray("old"));
+    QCOMPARE(session.title().text, QDir::toNativeSeparators(u"Déjeuner/Repas"_qs));
+
+    m_fakes.prompts.filesToSave = {existing};
+    m_fakes.prompts.answers = {PromptAnswer::Ok};
+    files.saveMenu();
+    QVERIFY(TestFiles::readBytes(existing).startsWith("150      ;"));
+}
+
+void TestMenuFiles::savingRefusals() {
+    MenuSession session(m_fakes.services());
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    m_fakes.prompts.filesToOpen = {menusPath(u"x.men"_qs)};
+    files.openMenu();
+    QVERIFY(!files.currentMenuPath().isEmpty());
+
+    files.saveMenu(); // dialog cancelled
+    QCOMPARE(files.currentMenuPath(), QString());
+
+    session.menu().clearRows();
+    m_fakes.prompts.asked.clear();
+    m_fakes.prompts.filesToSave = {menusPath(u"Vide"_qs)};
+    files.saveMenu(); // the empty menu is refused after the dialog
+    QCOMPARE(m_fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_fakes.prompts.asked[0].title, u"Liste Vide d'Aliment..."_qs);
+    QVERIFY(!QFile::exists(menusPath(u"Vide.men"_qs)));
+
+    composeTwoLines(session);
+    m_fakes.prompts.filesToSave = {menusPath(u"Absent/Repas"_qs)};
+    files.saveMenu(); // a failed write is said
+    QCOMPARE(m_fakes.prompts.asked.size(), 2);
+    QCOMPARE(m_fakes.prompts.asked[1].icon, PromptIcon::Critical);
+    QCOMPARE(files.currentMenuPath(), QString());
+}
+
+void TestMenuFiles::fileLines() {
+    const QString path = menusPath(u"Lignes.men"_qs);
+    QVERIFY(TestFiles::writeBytes(path, "100      ;Fruits;Pomme;2;-;1;1;1;1;1;\t\r\n"
+                                        "no field\r\n"
+                                        "Total = 9 grs;--;--;99.00;\t\r\n"
+                                        "50      ;Fruits;Poire;" +
+                                            QByteArray(";").repeated(70) + "\t\r\n"));
+    const MenuFile::ReadResult file = MenuFile::read(path);
+    QCOMPARE(file.error, QString());
+    QCOMPARE(file.rows.size(), 3);
+    QCOMPARE(file.rows[0].size(), 10);
+    QCOMPARE(file.rows[1].size(), 4);
+    QCOMPARE(file.rows[2].size(), 64);
+
+    MealMenu menu;
+    menu.setLines(file.rows);
+    menu.recomputeTotals();
+    QCOMPARE(menu.rowCount(), 3);
+    QCOMPARE(menu.text(2, 0), u"Total = 150 grs"_qs);
+    QCOMPARE(menu.text(2, MealMenu::componentColumn(1)), u"02.00"_qs);
+    QCOMPARE(menu.text(2, MealMenu::componentColumn(61)), u"00.00"_qs);
+}
+
+void TestMenuFiles::openingNamesTheMenu() {
+    QVERIFY(TestFiles::writeBytes(menusPath(u"Repas.lundi.men"_qs), "100      ;Fruits;Pomme;2;\t\r\n"));
+    MenuSession session(m_fakes.services());
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    m_fakes.prompts.filesToOpen = {menusPath(u"Repas.lundi.men"_qs)};
+    QVERIFY(files.openMenu());
+
+    QCOMPARE(m_fakes.prompts.dialogs[0].title, u"Ouvrir un Fichier Déjà Enregistré..."_qs);
+    QCOMPARE(files.currentMenuName(), u"Repas"_qs);
+    QCOMPARE(session.title().text, u"- Repas -"_qs);
+    QCOMPARE(session.title().fitFromPoints, std::optional<int>(20));
+    QCOMPARE(session.menu().rowCount(), 2);
+    QCOMPARE(session.menu().text(1, 0), u"Total = 100 grs"_qs);
+
+    m_fakes.prompts.filesToOpen = {menusPath(u"SansPoint"_qs)};
+    QVERIFY(!files.openMenu()); // a name without "." reads nothing
+    QCOMPARE(files.currentMenuName(), u"SansPoint"_qs);
+    QCOMPARE(session.menu().rowCount(), 2);
+    QVERIFY(!files.openMenu()); // cancelled
+    QCOMPARE(files.currentMenuPath(), QString());
+}
+
+void TestMenuFiles::readErrorKeepsRowsAndSaysWhy() {
+    MenuSession session(m_fakes.services());
+    composeTwoLines(session);
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    m_fakes.prompts.filesToOpen = {menusPath(u"Absent.men"_qs)};
+    QVERIFY(files.openMenu());
+
+    QCOMPARE(m_fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_fakes.prompts.asked[0].title, kApplicationTitle);
+    QCOMPARE(m_fakes.prompts.asked[0].icon, PromptIcon::Critical);
+    QVERIFY(!m_fakes.prompts.asked[0].text.isEmpty());
+    QVERIFY(session.menu().isEmpty());
+    QCOMPARE(session.title().text, u"Absent"_qs);
+}
+
+void TestMenuFiles::deleteSavedMenu_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file"); // below the test's folder
+    QTest::addColumn<PromptAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("deleted");
+    QTest::addRow("opened menu, yes") << "- Repas -"
+                                      << "app/Menus/Repas.men" << PromptAnswer::Yes << true << true;
+    QTest::addRow("opened menu, no") << "- Repas -"
+                                     << "app/Menus/Repas.men" << PromptAnswer::No << true << false;
+    QTest::addRow("saved in a sub-folder") << "Déjeuner\\Repas"
+                                           << "app/Menus/Déjeuner/Repas.men" << PromptAnswer::Yes << true << true;
+    QTest::addRow("no such file") << "- Mon Nouveau Menu -"
+                                  << "app/Menus/Repas.men" << PromptAnswer::Yes << false << false;
+    QTest::addRow("climbing out of the folder") << "..\\..\\x"
+                                                << "x.men" << PromptAnswer::Yes << false << false;
+    QTest::addRow("climbing out with slashes") << "../x"
+                                               << "app/x.men" << PromptAnswer::Yes << false << false;
+}
+
+void TestMenuFiles::deleteSavedMenu() {
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    QFETCH(PromptAnswer, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, deleted);
+
+    const QString path = m_dir->filePath(file);
+    QVERIFY(TestFiles::writeBytes(path, "100      ;Fruits;Pomme;2;\t\r\n"));
+    MenuSession session(m_fakes.services());
+    composeTwoLines(session);
+    session.setTitle({title, std::nullopt, true});
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    m_fakes.prompts.answers = {answer};
+    files.deleteSavedMenu();
+
+    QCOMPARE(m_fakes.prompts.asked.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(m_fakes.prompts.asked[0].title, u"Supprimer un Menu..."_qs);
+        QCOMPARE(m_fakes.prompts.asked[0].buttons, PromptButtons::YesNo);
+        QCOMPARE(m_fakes.prompts.asked[0].text.split(u"\r\n"_qs),
+                 (QStringList{u"Voulez-vous vraiment Détruire ce Menu Enregistré"_qs,
+                              u"("_qs + QString(title).remove(u"- "_qs).remove(u" -"_qs) + u')', u"Oui/Non"_qs}));
+    }
+    QCOMPARE(QFile::exists(path), !deleted);
+    QCOMPARE(session.menu().isEmpty(), deleted);
+    QCOMPARE(session.title().text, deleted ? u"- Mon Nouveau Menu -"_qs : title);
+}
+
+void TestMenuFiles::reload() {
+    MenuSession session(m_fakes.services());
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    QVERIFY(!files.reloadMenu());
+    QCOMPARE(m_fakes.prompts.asked.at(0).title, u"Rien à Recharger puisque rien Ouvert..."_qs);
+
+    QVERIFY(TestFiles::writeBytes(menusPath(u"Repas.men"_qs), "100      ;Fruits;Pomme;2;\t\r\n"));
+    m_fakes.prompts.filesToOpen = {menusPath(u"Repas.men"_qs)};
+    files.openMenu();
+    session.menu().changeLineQuantity(0, 300);
+    QVERIFY(files.reloadMenu());
+    QCOMPARE(session.menu().text(0, 0), u"100      "_qs);
+    QCOMPARE(m_fakes.prompts.asked.at(1).title, u"Annulation des Modifications..."_qs);
+    QCOMPARE(
+        m_fakes.prompts.asked.at(1).text,
+        u"Les Modifications sont (Annulées) sur le Fichier\r\n(Repas)\r\nCe Fichier est Ré-Ouvert comme à l'Initial..."_qs);
+}
+
+QTEST_GUILESS_MAIN(TestMenuFiles)
+#include "TestMenuFiles.moc"

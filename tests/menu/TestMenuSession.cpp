@@ -1,0 +1,211 @@
+#include "FakeServices.h"
+#include "foodbase/TextRules.h"
+#include "menu/MenuSession.h"
+
+#include <QTest>
+
+class TestMenuSession : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void keyFilter_data();
+    void keyFilter();
+    void confirmAddition_data();
+    void confirmAddition();
+    void duplicateFoodIsRefused();
+    void changeLineQuantity();
+    void clearAndToggle();
+
+private:
+    FakeServices m_fakes;
+};
+
+namespace {
+
+QStringList foodRow(const QString& group, const QString& name) {
+    QStringList row = {u"1"_qs, group, u"100"_qs, name};
+    for (int k = 1; k <= 61; ++k)
+        row << u"2"_qs;
+    return row;
+}
+
+} // namespace
+
+void TestMenuSession::init() {
+    m_fakes.prompts = FakePrompts();
+    m_fakes.sounds = FakeSounds();
+}
+
+void TestMenuSession::keyFilter_data() {
+    QTest::addColumn<QuantityKey>("key");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("newBoxText"); // "none" when the box is left alone
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("beep");
+    QTest::addRow("digit") << QuantityKey::Digit << "15"
+                           << "" << true << "none" << false << "" << false;
+    QTest::addRow("backspace") << QuantityKey::Backspace << "15"
+                               << "" << true << "none" << false << "" << false;
+    QTest::addRow("letter") << QuantityKey::Other << "15"
+                            << "" << false << "none" << false << "" << true;
+    QTest::addRow("Enter confirms") << QuantityKey::Enter << "150"
+                                    << "" << true << "none" << true << "" << false;
+    QTest::addRow("Enter on empty box") << QuantityKey::Enter << " "
+                                        << "" << true << "none" << false << "" << false;
+    QTest::addRow("Enter on 0") << QuantityKey::Enter << "0"
+                                << "" << true << "none" << false << "" << false;
+    QTest::addRow("box at the maximum") << QuantityKey::Digit << "10000"
+                                        << "" << true << "none" << false << "" << false;
+    QTest::addRow("box above the maximum, water remembered")
+        << QuantityKey::Digit << "20000"
+        << "20000      " << false << "10000" << false << "Le Maximum Autorisé est de 10000gr" << false;
+    QTest::addRow("Enter above the maximum")
+        << QuantityKey::Enter << "20000"
+        << "150      " << false << "150      " << false << "Le Maximum Autorisé est de 10000gr" << false;
+}
+
+void TestMenuSession::keyFilter() {
+    QFETCH(QuantityKey, key);
+    QFETCH(QString, boxText);
+    QFETCH(QString, remembered);
+    QFETCH(bool, accepted);
+    QFETCH(QString, newBoxText);
+    QFETCH(bool, confirm);
+    QFETCH(QString, message);
+    QFETCH(bool, beep);
+
+    MenuSession session(m_fakes.services());
+    if (!remembered.isEmpty()) {
+        session.menu().addLine(foodRow(u"Eaux"_qs, u"Eau de source"_qs), TextRules::leadingNumber(remembered));
+        session.rememberLine(0);
+    }
+    const MenuSession::KeyOutcome outcome = session.filterKey(key, boxText);
+    QCOMPARE(outcome.accept, accepted);
+    QCOMPARE(outcome.boxText.value_or(u"none"_qs), newBoxText);
+    QCOMPARE(outcome.confirm, confirm);
+    QCOMPARE(m_fakes.prompts.asked.isEmpty() ? QString() : m_fakes.prompts.asked.constFirst().text, message);
+    QCOMPARE(m_fakes.sounds.played.contains(u"beep"_qs), beep);
+    if (!newBoxText.startsWith(u"none"))
+        QCOMPARE(session.rememberedQuantity(), newBoxText);
+}
+
+void TestMenuSession::confirmAddition_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<bool>("windowCloses");
+    QTest::addColumn<QString>("messageTitle");
+    QTest::addRow("150 g") << "Fruits"
+                           << "150" << true << true << "";
+    QTest::addRow("exactly 10000 g") << "Fruits"
+                                     << "10000" << true << true << "";
+    QTest::addRow("10001 g") << "Fruits"
+                             << "10001" << false << false << "Un Dépassement détecté...!";
+    QTest::addRow("20000 g of water") << "Eaux"
+                                      << "20000" << true << true << "";
+    QTest::addRow("nothing typed") << "Fruits"
+                                   << "" << false << true << "Aucune donnée écrite...";
+    QTest::addRow("0 g") << "Fruits"
+                         << "0" << false << true << "Aucune donnée écrite...";
+}
+
+void TestMenuSession::confirmAddition() {
+    QFETCH(QString, group);
+    QFETCH(QString, boxText);
+    QFETCH(bool, added);
+    QFETCH(bool, windowCloses);
+    QFETCH(QString, messageTitle);
+
+    MenuSession session(m_fakes.services());
+    QVERIFY(session.startAdding(foodRow(group, u" Pomme "_qs)));
+    QCOMPARE(session.pendingFoodName(), u"Pomme"_qs);
+    const MenuSession::ConfirmOutcome outcome = session.confirmQuantity(boxText, -1);
+
+    QCOMPARE(outcome.closeWindow, windowCloses);
+    QCOMPARE(outcome.menuChanged, added);
+    QCOMPARE(outcome.menuStarted, added);
+    QCOMPARE(session.menu().rowCount(), added ? 2 : 0);
+    QCOMPARE(session.menuButtonCaption(), added ? u"Annuler Menu"_qs : u"Créer Menu"_qs);
+    QCOMPARE(m_fakes.prompts.asked.isEmpty() ? QString() : m_fakes.prompts.asked.constFirst().title, messageTitle);
+    if (added)
+        QCOMPARE(session.menu().text(0, 0), QString(boxText + u"      "_qs));
+    if (!windowCloses)
+        QCOMPARE(outcome.boxText, std::optional<QString>(QString()));
+}
+
+void TestMenuSession::duplicateFoodIsRefused() {
+    MenuSession session(m_fakes.services());
+    QVERIFY(!session.startAdding({}));
+    QVERIFY(session.startAdding(foodRow(u"Fruits"_qs, u"Pomme"_qs)));
+    session.confirmQuantity(u"150"_qs, -1);
+    QVERIFY(session.startAdding(foodRow(u"Fruits"_qs, u"Poire"_qs)));
+    QCOMPARE(session.confirmQuantity(u"300"_qs, -1).menuStarted, false);
+
+    QVERIFY(!session.startAdding(foodRow(u"Fruits"_qs, u"Pomme  "_qs)));
+    QCOMPARE(m_fakes.sounds.played, QStringList{u"beep"_qs});
+    QCOMPARE(m_fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_fakes.prompts.asked[0].title, u"Aliment en Double..."_qs);
+    QCOMPARE(m_fakes.prompts.asked[0].text, u"Existe Déjà dans le Menu en cours..."_qs);
+    QCOMPARE(m_fakes.prompts.asked[0].icon, PromptIcon::Warning);
+    QCOMPARE(session.menu().text(2, 0), u"Total = 450 grs"_qs);
+}
+
+void TestMenuSession::changeLineQuantity() {
+    MenuSession session(m_fakes.services());
+    session.startAdding(foodRow(u"Fruits"_qs, u"Pomme"_qs));
+    session.confirmQuantity(u"150"_qs, -1);
+    session.rememberLine(0);
+    QCOMPARE(session.startChanging(), u"150      "_qs);
+    QCOMPARE(session.mode(), QuantityEntryMode::Change);
+
+    MenuSession::ConfirmOutcome outcome = session.confirmQuantity(u"300"_qs, 0);
+    QVERIFY(outcome.closeWindow && outcome.menuChanged);
+    QCOMPARE(session.menu().text(0, 0), u"300      "_qs);
+    QCOMPARE(session.menu().text(0, 3), u"6"_qs);
+    QCOMPARE(session.menu().text(1, 0), u"Total = 300 grs"_qs);
+    QCOMPARE(session.rememberedQuantity(), u"150      "_qs);
+
+    outcome = session.confirmQuantity(u"0"_qs, 0); // no message, the line stays
+    QVERIFY(outcome.closeWindow && !outcome.menuChanged);
+    QCOMPARE(outcome.boxText, std::optional<QString>(u"150      "_qs));
+    QCOMPARE(session.menu().text(0, 0), u"300      "_qs);
+
+    QVERIFY(!session.confirmQuantity(u"10001"_qs, 0).closeWindow);
+    session.confirmQuantity(u"50"_qs, 1); // the totals row is no line
+    QCOMPARE(session.menu().rowCount(), 2);
+    QCOMPARE(session.menu().text(1, 0), u"Total = 300 grs"_qs);
+    QCOMPARE(m_fakes.prompts.asked.size(), 1);
+}
+
+void TestMenuSession::clearAndToggle() {
+    MenuSession session(m_fakes.services());
+    QCOMPARE(session.menuButtonCaption(), u"Créer Menu"_qs);
+    session.toggleMenuMode();
+    QCOMPARE(session.menuButtonCaption(), u"Annuler Menu"_qs);
+    QCOMPARE(session.title().text, u"- Mon Nouveau Menu -"_qs);
+    QCOMPARE(session.title().fitFromPoints, std::optional<int>(20));
+    QVERIFY(session.title().visible);
+
+    session.startAdding(foodRow(u"Fruits"_qs, u"Pomme"_qs));
+    session.confirmQuantity(u"150"_qs, -1);
+    session.startChanging();
+    session.clearMenu();
+    QVERIFY(session.menu().isEmpty());
+    QCOMPARE(session.mode(), QuantityEntryMode::Add);
+    QCOMPARE(session.menuButtonCaption(), u"Annuler Menu"_qs);
+
+    session.startAdding(foodRow(u"Fruits"_qs, u"Pomme"_qs));
+    session.confirmQuantity(u"150"_qs, -1);
+    session.toggleMenuMode(); // no question asked
+    QVERIFY(session.menu().isEmpty());
+    QCOMPARE(session.menuButtonCaption(), u"Créer Menu"_qs);
+    QVERIFY(!session.title().visible);
+    QVERIFY(m_fakes.prompts.asked.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestMenuSession)
+#include "TestMenuSession.moc"
