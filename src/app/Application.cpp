@@ -10,6 +10,7 @@
 #include "columns/ReglagesWindow.h"
 #include "diets/TypeRegimeWindow.h"
 #include "help/InternetCheckWindow.h"
+#include "menu/MenuController.h"
 #include "multisearch/MultiWindow.h"
 
 #include <QDir>
@@ -53,6 +54,7 @@ bool Application::start()
                      &MultiWindow::setComponentCaptions);
     m_foodBrowser = new FoodBrowser(*m_mainWindow);
     m_columnSelector = new ColumnSelector(*m_reglages, *m_mainWindow, *m_foodBrowser);
+    m_menuController = new MenuController(*m_mainWindow, *m_foodBrowser);
     if (!m_mainWindow->open())
         return false;
 

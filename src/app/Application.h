@@ -11,6 +11,7 @@ class ColumnSelector;
 class FoodBrowser;
 class InternetCheckWindow;
 class MainWindow;
+class MenuController;
 class MultiWindow;
 class ReglagesWindow;
 class TypeRegimeWindow;
@@ -27,6 +28,7 @@ public:
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
     ColumnSelector* columnSelector() const { return m_columnSelector; }
+    MenuController* menuController() const { return m_menuController; }
     ReglagesWindow* reglages() const { return m_reglages.get(); }
     MultiWindow* multi() const { return m_multi.get(); }
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
@@ -42,5 +44,6 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     FoodBrowser* m_foodBrowser = nullptr;       // owned by the main window
     ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
+    MenuController* m_menuController = nullptr; // owned by the main window
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
 };

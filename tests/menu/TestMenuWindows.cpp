@@ -1,0 +1,241 @@
+#include "browse/FoodBrowser.h"
+#include "foodbase/TextRules.h"
+#include "menu/MenuController.h"
+#include "menu/QuantiteWindow.h"
+
+#include "RunningProgram.h"
+#include "TestFiles.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+class TestMenuWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_program.reset(); }
+
+    void addingTwoFoodsBuildsTheMenu();
+    void duplicateFoodIsRefused();
+    void waterAboveTheMaximumOnlyByTheButton();
+    void maximumOnConfirmation_data();
+    void maximumOnConfirmation();
+    void changingAndRemovingLines();
+    void menuListPopupSkipsTheTotalsRow();
+    void savedMenuReopensIdentically();
+    void cancelMenuEmptiesIt();
+
+private:
+    void list(const QString& query);
+    void startAdding(int foodRow);
+    void typeQuantity(const QString& digits, bool enter = true);
+    void add(int foodRow, const QString& grams);
+    QuantiteWindow& quantite() const { return m_program->application.menuController()->quantityWindow(); }
+    MealMenu& menu() const { return m_program->window().menuList(); }
+    QList<QAction*> entries(QMenu* menu) const;
+
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+void TestMenuWindows::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    QVERIFY(m_program->start());
+}
+
+void TestMenuWindows::list(const QString& query)
+{
+    m_program->controls().text1->setText(query);
+    QTest::keyClick(m_program->controls().text1, Qt::Key_Return);
+}
+
+void TestMenuWindows::startAdding(int foodRow)
+{
+    QTableView* foods = m_program->controls().listView2;
+    foods->setCurrentIndex(foods->model()->index(foodRow, 3));
+    m_program->application.foodBrowser()->foodListMenu()->actions().first()->trigger();
+}
+
+void TestMenuWindows::typeQuantity(const QString& digits, bool enter)
+{
+    quantite().text1->clear();
+    QTest::keyClicks(quantite().text1, digits);
+    if (enter)
+        QTest::keyClick(quantite().text1, Qt::Key_Return);
+}
+
+void TestMenuWindows::add(int foodRow, const QString& grams)
+{
+    startAdding(foodRow);
+    typeQuantity(grams);
+}
+
+QList<QAction*> TestMenuWindows::entries(QMenu* menu) const
+{
+    QList<QAction*> actions;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            actions << action;
+    }
+    return actions;
+}
+
+void TestMenuWindows::addingTwoFoodsBuildsTheMenu()
+{
+    list(u"emmental"_qs);
+    startAdding(0);
+    QVERIFY(quantite().isVisible());
+    QVERIFY(!m_program->window().isVisible());
+    QCOMPARE(quantite().label3->text(), u"Emmental ou emmenthal"_qs);
+    typeQuantity(u"150"_qs);
+    QVERIFY(!quantite().isVisible());
+    QVERIFY(m_program->window().isVisible());
+    add(2, u"300"_qs);
+
+    QCOMPARE(menu().rowCount(), 3);
+    QCOMPARE(menu().text(0, 0), u"150      "_qs.left(3) + u"      "_qs);
+    QCOMPARE(menu().text(2, 0), u"Total = 450 grs"_qs);
+    QCOMPARE(m_program->controls().command5->text(), u"Annuler Menu"_qs);
+    QVERIFY(m_program->controls().listView1->isVisible());
+    QCOMPARE(m_program->window().listZones().foodZone(), ListZones::State::Normal);
+}
+
+void TestMenuWindows::duplicateFoodIsRefused()
+{
+    list(u"emmental"_qs);
+    add(0, u"100"_qs);
+    m_program->fakes.sounds.played.clear();
+    startAdding(0);
+    QVERIFY(!quantite().isVisible());
+    QCOMPARE(m_program->fakes.sounds.played, QStringList{u"beep"_qs});
+    QCOMPARE(m_program->fakes.prompts.asked.last().text, u"Existe Déjà dans le Menu en cours..."_qs);
+    QCOMPARE(menu().rowCount(), 2);
+}
+
+void TestMenuWindows::waterAboveTheMaximumOnlyByTheButton()
+{
+    QComboBox* categories = m_program->controls().combo1;
+    categories->setCurrentIndex(categories->findText(u"Eaux"_qs));
+    Q_EMIT categories->activated(categories->currentIndex());
+    startAdding(0);
+    typeQuantity(u"20000"_qs, false);
+    QTest::mouseClick(quantite().command2, Qt::LeftButton);
+    QCOMPARE(menu().text(0, 0).trimmed(), u"20000"_qs);
+    QVERIFY(m_program->fakes.prompts.asked.isEmpty());
+
+    // Typing into a box that already holds more than 10000 is refused, water or not.
+    startAdding(1);
+    quantite().text1->setText(u"20000"_qs);
+    QTest::keyClick(quantite().text1, Qt::Key_0);
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_program->fakes.prompts.asked.first().text, u"Le Maximum Autorisé est de 10000gr"_qs);
+    QVERIFY(quantite().isVisible());
+}
+
+void TestMenuWindows::maximumOnConfirmation_data()
+{
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<bool>("added");
+    QTest::addRow("exactly the maximum") << "10000" << true;
+    QTest::addRow("one gram more") << "10001" << false;
+}
+
+void TestMenuWindows::maximumOnConfirmation()
+{
+    QFETCH(QString, grams);
+    QFETCH(bool, added);
+    list(u"emmental"_qs);
+    startAdding(0);
+    quantite().text1->setText(grams);
+    QTest::mouseClick(quantite().command2, Qt::LeftButton);
+    QCOMPARE(menu().rowCount(), added ? 2 : 0);
+    QCOMPARE(quantite().isVisible(), !added);
+    if (!added)
+        QCOMPARE(m_program->fakes.prompts.asked.last().title, u"Un Dépassement détecté...!"_qs);
+}
+
+void TestMenuWindows::changingAndRemovingLines()
+{
+    list(u"emmental"_qs);
+    add(0, u"150"_qs);
+    QTableView* menuList = m_program->controls().listView1;
+    const QString before = menu().text(0, MealMenu::componentColumn(36));
+
+    QTest::mouseClick(menuList->viewport(), Qt::LeftButton, {}, menuList->visualRect(menu().index(0, 1)).center());
+    QMenu* popup = m_program->application.menuController()->menuListMenu();
+    entries(popup)[0]->trigger(); // change the quantity
+    QVERIFY(quantite().isVisible());
+    QCOMPARE(quantite().text1->text(), menu().text(0, 0));
+    typeQuantity(u"300"_qs);
+    QCOMPARE(menu().text(0, 0), u"300      "_qs.left(3) + u"      "_qs);
+    QCOMPARE(TextRules::leadingNumber(menu().text(0, MealMenu::componentColumn(36))),
+             2 * TextRules::leadingNumber(before));
+
+    menuList->setCurrentIndex(menu().index(0, 1));
+    entries(popup)[1]->trigger(); // remove the only line
+    QCOMPARE(menu().rowCount(), 0);
+}
+
+void TestMenuWindows::menuListPopupSkipsTheTotalsRow()
+{
+    list(u"emmental"_qs);
+    add(0, u"150"_qs);
+    QTableView* menuList = m_program->controls().listView1;
+    QMenu* popup = m_program->application.menuController()->menuListMenu();
+    Q_EMIT menuList->customContextMenuRequested(menuList->visualRect(menu().index(1, 1)).center());
+    QVERIFY(!popup->isVisible());
+    Q_EMIT menuList->customContextMenuRequested(menuList->visualRect(menu().index(0, 1)).center());
+    QVERIFY(popup->isVisible());
+    popup->hide();
+}
+
+void TestMenuWindows::savedMenuReopensIdentically()
+{
+    list(u"emmental"_qs);
+    add(0, u"150"_qs);
+    add(3, u"80"_qs);
+    const QList<QStringList> rows = menu().rows();
+    const QString path = AppFolder(m_program->folder.path()).filePath(u"Menus/Repas.lundi.men"_qs);
+    m_program->fakes.prompts.filesToSave = {path};
+    QTest::mouseClick(m_program->controls().myButton1, Qt::LeftButton);
+
+    const QList<QByteArray> lines = TestFiles::readBytes(path).split('\n');
+    QCOMPARE(lines.size(), 4); // three records and the end after the last line end
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(lines[i].endsWith(";\t\r"));
+    QVERIFY(lines[2].startsWith("Total = 230 grs;"));
+
+    QTest::mouseClick(m_program->controls().command5, Qt::LeftButton); // cancel the menu
+    QCOMPARE(menu().rowCount(), 0);
+    m_program->fakes.prompts.filesToOpen = {path};
+    QTest::mouseClick(m_program->controls().command4, Qt::LeftButton);
+    QCOMPARE(menu().rows(), rows);
+    QCOMPARE(m_program->controls().label5->text(), u"- Repas -"_qs);
+    QCOMPARE(m_program->controls().label11->text(), u"Repas"_qs);
+}
+
+void TestMenuWindows::cancelMenuEmptiesIt()
+{
+    QPushButton* button = m_program->controls().command5;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->text(), u"Annuler Menu"_qs);
+    QVERIFY(m_program->controls().listView1->isVisible());
+    QCOMPARE(m_program->controls().label5->text(), u"- Mon Nouveau Menu -"_qs);
+    list(u"emmental"_qs);
+    add(0, u"150"_qs);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->text(), u"Créer Menu"_qs);
+    QCOMPARE(menu().rowCount(), 0);
+    QVERIFY(!m_program->controls().listView1->isVisible());
+    QVERIFY(!m_program->controls().label5->isVisible());
+}
+
+QTEST_MAIN(TestMenuWindows)
+#include "TestMenuWindows.moc"
