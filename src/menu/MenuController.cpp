@@ -137,8 +137,7 @@ void MenuController::addFoodToMenu()
     if (!m_session.startAdding(food))
         return;
     m_quantite->label3->setText(m_session.pendingFoodName());
-    m_quantite->show();
-    m_quantite->text1->setFocus();
+    showQuantityWindow();
     m_window.hide();
     m_window.listZones().setFoodZone(ListZones::State::Normal);
     m_window.listZones().setMenuZone(ListZones::State::Normal);
@@ -147,7 +146,15 @@ void MenuController::addFoodToMenu()
 void MenuController::changeQuantity()
 {
     m_quantite->text1->setText(m_session.startChanging());
+    showQuantityWindow();
+}
+
+void MenuController::showQuantityWindow()
+{
+    m_quantite->move(m_window.geometry().center() - m_quantite->rect().center());
     m_quantite->show();
+    m_quantite->raise();
+    m_quantite->activateWindow();
     m_quantite->text1->setFocus();
 }
 

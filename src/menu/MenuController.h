@@ -39,6 +39,8 @@ private:
     void buildPopups();
     void showMenuListMenu(const QPoint& position);
     bool filterQuantityKey(const QKeyEvent* key);
+    // Centred on the main window, with the keyboard in the quantity box.
+    void showQuantityWindow();
     void closeQuantityWindow();
     void menuChanged();
     void applyTitle();
