@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class HelpActions;
 class InternetCheckWindow;
 class MainWindow;
 class MultiWindow;
@@ -27,6 +28,7 @@ public:
     MultiWindow* multi() const { return m_multi.get(); }
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
     InternetCheckWindow* internetCheck() const { return m_internetCheck.get(); }
+    HelpActions* help() const { return m_help.get(); }
 
 private:
     AppFolder m_folder;
@@ -37,4 +39,5 @@ private:
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
+    std::unique_ptr<HelpActions> m_help;
 };
