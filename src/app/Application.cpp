@@ -9,6 +9,7 @@
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
 #include "diets/TypeRegimeWindow.h"
+#include "help/HelpActions.h"
 #include "help/InternetCheckWindow.h"
 #include "menu/MenuController.h"
 #include "multisearch/MultiWindow.h"
@@ -58,6 +59,7 @@ bool Application::start()
     if (!m_mainWindow->open())
         return false;
 
-    m_internetCheck = std::make_unique<InternetCheckWindow>();
+    m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
+    m_help = std::make_unique<HelpActions>(*m_mainWindow, m_internetCheck->check());
     return true;
 }

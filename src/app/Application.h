@@ -9,6 +9,7 @@
 
 class ColumnSelector;
 class FoodBrowser;
+class HelpActions;
 class InternetCheckWindow;
 class MainWindow;
 class MenuController;
@@ -33,6 +34,7 @@ public:
     MultiWindow* multi() const { return m_multi.get(); }
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
     InternetCheckWindow* internetCheck() const { return m_internetCheck.get(); }
+    HelpActions* help() const { return m_help.get(); }
 
 private:
     AppFolder m_folder;
@@ -46,4 +48,5 @@ private:
     ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
     MenuController* m_menuController = nullptr; // owned by the main window
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
+    std::unique_ptr<HelpActions> m_help;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 class Clock;
+class ConnectionTester;
 class Launcher;
 class ProgramExit;
 class Prompts;
@@ -13,4 +14,5 @@ struct Services {
     Sounds& sounds;
     Launcher& launcher;
     ProgramExit& exit;
+    ConnectionTester& connections;
 };

@@ -6,6 +6,7 @@
 #include "app/DesktopLauncher.h"
 #include "app/MessageBoxPrompts.h"
 #include "app/SoundPlayer.h"
+#include "help/TcpConnectionTester.h"
 
 #include <QApplication>
 
@@ -19,7 +20,9 @@ int main(int argc, char* argv[])
     SoundPlayer sounds;
     DesktopLauncher launcher;
     ApplicationExit exit;
-    Application calorama(AppFolder(QApplication::applicationDirPath()), {prompts, clock, sounds, launcher, exit});
+    TcpConnectionTester connections;
+    Application calorama(AppFolder(QApplication::applicationDirPath()),
+                         {prompts, clock, sounds, launcher, exit, connections});
     // A second instance ends quietly; a failed start-up has already told the user why.
     if (!calorama.start())
         return exit.hasEnded() ? 1 : 0;

@@ -2,9 +2,19 @@
 
 #include "app/WindowRules.h"
 
-InternetCheckWindow::InternetCheckWindow(QWidget* parent)
+#include <QPushButton>
+
+InternetCheckWindow::InternetCheckWindow(ConnectionTester& tester, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_check(tester)
+    , m_command2(new QPushButton(this))
 {
     setWindowTitle(u"Vérif Internet..."_qs);
     WindowRules::removeCloseCommand(this);
+    m_command2->setObjectName(u"Command2"_qs);
+    WindowRules::placeInTwips(m_command2, 120, 120, 4455, 495);
+
+    connect(&m_check, &InternetCheck::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&m_check, &InternetCheck::siteCaptionChanged, m_command2, &QPushButton::setText);
+    m_check.start();
 }

@@ -1,11 +1,24 @@
-// The hidden window whose caption follows the start-up internet check.
+// The hidden window whose caption follows the start-up internet check; it owns the check.
 #pragma once
 
+#include "help/InternetCheck.h"
+
 #include <QWidget>
+
+class ConnectionTester;
+class QPushButton;
 
 class InternetCheckWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit InternetCheckWindow(QWidget* parent = nullptr);
+    // Starts the check against the maker's site at once.
+    explicit InternetCheckWindow(ConnectionTester& tester, QWidget* parent = nullptr);
+
+    InternetCheck& check() { return m_check; }
+    QPushButton* command2() const { return m_command2; }
+
+private:
+    InternetCheck m_check;
+    QPushButton* m_command2;
 };

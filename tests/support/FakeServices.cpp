@@ -43,3 +43,18 @@ void FakeClock::waitSeconds(int seconds)
     current = current.addSecs(seconds);
     QCoreApplication::processEvents();
 }
+
+void FakeConnectionTester::test(const QString& host, quint16 port, std::chrono::milliseconds, Done done)
+{
+    hosts << host;
+    ports << port;
+    m_waiting << std::move(done);
+}
+
+bool FakeConnectionTester::answer(bool connected)
+{
+    if (m_waiting.isEmpty())
+        return false;
+    m_waiting.takeFirst()(connected);
+    return true;
+}

@@ -7,6 +7,7 @@
 #include "app/Prompts.h"
 #include "app/Services.h"
 #include "app/Sounds.h"
+#include "help/ConnectionTester.h"
 
 #include <QList>
 #include <QStringList>
@@ -65,12 +66,28 @@ public:
     bool hasEnded() const override { return calls > 0; }
 };
 
+// Records every connection test; the test answers them in order with `answer`.
+class FakeConnectionTester final : public ConnectionTester {
+public:
+    QStringList hosts;
+    QList<quint16> ports;
+
+    void test(const QString& host, quint16 port, std::chrono::milliseconds timeout, Done done) override;
+    // Answers the oldest test still waiting; false when none is.
+    bool answer(bool connected);
+    int waiting() const { return m_waiting.size(); }
+
+private:
+    QList<Done> m_waiting;
+};
+
 struct FakeServices {
     FakePrompts prompts;
     FakeClock clock;
     FakeSounds sounds;
     FakeLauncher launcher;
     FakeExit exit;
+    FakeConnectionTester connections;
 
-    Services services() { return {prompts, clock, sounds, launcher, exit}; }
+    Services services() { return {prompts, clock, sounds, launcher, exit, connections}; }
 };

@@ -1,0 +1,86 @@
+#include "help/AboutWindow.h"
+
+#include "app/Launcher.h"
+#include "app/Prompts.h"
+#include "app/Twips.h"
+#include "app/WindowRules.h"
+#include "help/HelpAddresses.h"
+#include "help/InternetCheck.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace WindowRules;
+
+namespace {
+
+const QStringList kDataSourceLines = {
+    u"Table Ciqual de composition nutritionnelle des aliments"_qs,
+    u"avec plus de 2600 aliments disponibles."_qs,
+    u"Cette Base de données provient d'un service public certifié"_qs,
+    u"Centre d'Information sur la Qualité des Aliments"_qs,
+    u"Cliquez ICI pour le Visiter..."_qs,
+};
+
+} // namespace
+
+AboutWindow::AboutWindow(Services services, const InternetCheck& internet, QWidget& mainWindow)
+    : QWidget(nullptr, Qt::Dialog)
+    , m_services(services)
+    , m_internet(internet)
+    , m_mainWindow(mainWindow)
+    , m_command1(new QPushButton(this))
+    , m_cmdQuit(new QPushButton(u"Quitter"_qs, this))
+{
+    setObjectName(u"Propos"_qs);
+    setWindowTitle(u"à Propos du Programme et de sa Base de Données..."_qs);
+    setFixedSize(Twips::toPixels(8040), Twips::toPixels(2430));
+    setAutoFillBackground(true);
+    setStyleSheet(u"AboutWindow { background: white; }"_qs);
+    removeCloseCommand(this);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto* picture = new QLabel(this);
+    placeInTwips(picture, 120, 120, 1575, 1575);
+    picture->setPixmap(QIcon(u":/pictures/app-icon.svg"_qs).pixmap(picture->size()));
+
+    auto* label = new QLabel(u"Ce Logiciel à été Réalisé grace à la Basse de Données ci-dessous"_qs, this);
+    QFont italic = label->font();
+    italic.setItalic(true);
+    label->setFont(italic);
+    placeInTwips(label, 1800, 120, 6120, 285);
+
+    m_command1->setObjectName(u"Command1"_qs);
+    // Qt's buttons break their caption's lines at LF.
+    m_command1->setText(kDataSourceLines.join(u'\n'));
+    setTitledToolTip(m_command1, u"Table des Aliments:"_qs,
+                     u"Cliquer ICI pour être Dirigé sur l'Origine de la Table Ciqual..."_qs);
+    placeInTwips(m_command1, 1800, 480, 6120, 1335);
+    connect(m_command1, &QPushButton::clicked, this, &AboutWindow::visitDataSource);
+
+    m_cmdQuit->setObjectName(u"Cmd_quit"_qs);
+    setTitledToolTip(m_cmdQuit, u"Quitter cette Info:"_qs, u"Cliquer ICI pour Revenir à la Page Principale..."_qs);
+    placeInTwips(m_cmdQuit, 6825, 1935, 1095, 375);
+    connect(m_cmdQuit, &QPushButton::clicked, this, &AboutWindow::quit);
+}
+
+void AboutWindow::visitDataSource()
+{
+    if (!m_internet.isConnected()) {
+        m_services.prompts.ask({u"Pas de Connexion Internet..."_qs, u"Internet n'est pas Connecté Actuellement..."_qs,
+                                PromptIcon::Warning, PromptButtons::Ok});
+        return;
+    }
+    m_services.launcher.open(HelpAddresses::ciqualDatasetPage());
+    quit();
+}
+
+void AboutWindow::quit()
+{
+    hide();
+    m_mainWindow.show();
+}

@@ -1,0 +1,55 @@
+#include "help/InternetCheck.h"
+
+#include "help/ConnectionTester.h"
+#include "help/HelpAddresses.h"
+
+#include <QPointer>
+
+InternetCheck::InternetCheck(ConnectionTester& tester, QObject* parent)
+    : QObject(parent)
+    , m_tester(tester)
+{
+    m_retryTimer.setInterval(kRetryInterval);
+    connect(&m_retryTimer, &QTimer::timeout, this, &InternetCheck::tryNextSite);
+}
+
+void InternetCheck::start()
+{
+    m_siteCounter = 0;
+    m_currentSite = HelpAddresses::connectivitySites().at(HelpAddresses::kMakerSiteEntry);
+    m_connected = false;
+    checkInternet();
+}
+
+void InternetCheck::checkInternet()
+{
+    Q_EMIT captionChanged(u"Vérif en Cours..."_qs);
+    m_tester.test(m_currentSite, kWebPort, kAttemptTimeout, [self = QPointer(this)](bool connected) {
+        if (self)
+            self->takeResult(connected);
+    });
+}
+
+void InternetCheck::tryNextSite()
+{
+    const QStringList& sites = HelpAddresses::connectivitySites();
+    if (++m_siteCounter >= sites.size())
+        m_siteCounter = 0;
+    m_currentSite = sites.at(m_siteCounter);
+    Q_EMIT siteCaptionChanged(u"(%1) %2"_qs.arg(m_siteCounter).arg(m_currentSite));
+    checkInternet();
+}
+
+void InternetCheck::takeResult(bool connected)
+{
+    m_connected = connected;
+    if (connected) {
+        m_retryTimer.stop();
+        Q_EMIT captionChanged(u"Internet...OK"_qs);
+        return;
+    }
+    Q_EMIT captionChanged(u"Pas d'Internet..."_qs);
+    // A running timer keeps its beat: the sites are tried every 6 seconds however long a test takes.
+    if (!m_retryTimer.isActive())
+        m_retryTimer.start();
+}

@@ -1,0 +1,20 @@
+// The popups of help videos, opened by a right click on a window's video button (the button's
+// own click does something else).
+#pragma once
+
+#include "app/AppFolder.h"
+#include "app/Services.h"
+
+class QAbstractButton;
+class QMenu;
+
+namespace VideoMenus {
+
+// "Vidéos Disponibles" (mnVideos): the main window's nine videos, opened below `myButton10`,
+// left of the side panel that holds it.
+QMenu* attachToMainWindowButton(QAbstractButton* myButton10, const AppFolder& folder, Services services);
+
+// The condition-search window's menu (mnMenu1), opened left of its picture button `MyButton1`.
+QMenu* attachToMultiButton(QAbstractButton* myButton1, const AppFolder& folder, Services services);
+
+} // namespace VideoMenus
