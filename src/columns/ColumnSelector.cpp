@@ -6,6 +6,7 @@
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelection.h"
 #include "columns/ReglagesWindow.h"
+#include "help/HelpVideos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ ColumnSelector::ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, F
     connect(window.command2, &QPushButton::clicked, this, &ColumnSelector::loadColumnSelection);
     connect(window.myButton1, &QPushButton::clicked, this, &ColumnSelector::applyDefaultSelection);
     connect(window.cmdQuit, &QPushButton::clicked, this, &ColumnSelector::goBack);
+    connect(window.myButton2, &QToolButton::clicked, this, [this] {
+        HelpVideos(m_mainWindow.appFolder(), m_mainWindow.services())
+            .show(u"Vds/Choix des Colonnes à Afficher.avi"_qs, HelpPackage::General);
+    });
     connect(window.check1, &QCheckBox::stateChanged, this, [this](int state) {
         if (state != Qt::PartiallyChecked)
             selectAll(state == Qt::Checked);

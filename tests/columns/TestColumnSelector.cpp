@@ -31,6 +31,7 @@ private Q_SLOTS:
     void backWithNothingTickedShowsEnergy();
     void selectAllBoxFollowsTheItems();
     void fileProblemIsToldOnce();
+    void videoButtonOffersTheHelpPackage();
 
 private:
     QString listPath() const { return AppFolder(m_program->folder.path()).filePath(u"lst.col"_qs); }
@@ -179,6 +180,16 @@ void TestColumnSelector::fileProblemIsToldOnce()
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked.first().icon, PromptIcon::Warning);
     QVERIFY(m_program->fakes.prompts.asked.first().text.contains(u"lst.col"_qs));
+}
+
+void TestColumnSelector::videoButtonOffersTheHelpPackage()
+{
+    QVERIFY(m_program->start());
+    m_program->fakes.prompts.answers = {PromptAnswer::No};
+    QTest::mouseClick(reglages().myButton2, Qt::LeftButton);
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_program->fakes.prompts.asked.first().title, u"Ce Fichier est Absent..."_qs);
+    QCOMPARE(m_program->fakes.exit.calls, 0);
 }
 
 QTEST_MAIN(TestColumnSelector)
