@@ -9,7 +9,8 @@ namespace FileChoice {
 
 namespace {
 
-Prompt replaceFilePrompt(const QString& path) {
+Prompt replaceFilePrompt(const QString& path)
+{
     return {u"Contrôle Existance Fichier..."_qs,
             u"Ce Nom de Menu ("_qs + path +
                 u") éxiste Déjà...!\r\nConfirmez son Remplacement en Cliquant sur (OK)\r\nou, Changer le Répertoire "
@@ -19,13 +20,15 @@ Prompt replaceFilePrompt(const QString& path) {
 
 } // namespace
 
-QString proposedName(const QString& nameStart, const QTime& time) {
+QString proposedName(const QString& nameStart, const QTime& time)
+{
     const QString trimmed = nameStart.trimmed();
     const QString base = trimmed.isEmpty() ? u"Paramètres de"_qs : trimmed;
     return base + time.toString(u" hh mm ss"_qs);
 }
 
-QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& request) {
+QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& request)
+{
     for (;;) {
         const FileDialogRequest dialog{
             u"Enregistrer sous...(vous pouvez modifier le Nom du Fichier si vous le désirez...)"_qs, request.folder,
@@ -40,7 +43,8 @@ QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& 
     }
 }
 
-std::optional<QString> bareName(const QString& path) {
+std::optional<QString> bareName(const QString& path)
+{
     const QString fileName = QFileInfo(path).fileName();
     if (!fileName.contains(u'.'))
         return std::nullopt;

@@ -162,7 +162,8 @@ void buildPanel(MainWindowControls& c, QWidget* window)
     panel->setStyleSheet(u"background: white;"_qs);
     placeInTwips(panel, 14160, 0, 2055, 8295);
 
-    c.myButton10 = pictureButton(panel, u"help-video"_qs, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
+    c.myButton10 =
+        pictureButton(panel, u"help-video"_qs, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
     placeInTwips(c.myButton10, 120, 120, 855, 495);
     c.myButton4 = pictureButton(panel, u"message"_qs, u"Message à l'auteur:"_qs,
                                 u"Envoyer un Message ou une Suggestion à l'auteur..."_qs);
@@ -176,13 +177,15 @@ void buildPanel(MainWindowControls& c, QWidget* window)
     c.myButton13 = pictureButton(panel, u"all-columns"_qs, u"Liste dans (Réglages):"_qs,
                                  u"Cliquer ICI pour Afficher les (61) Colonnes de Détails..."_qs);
     placeInTwips(c.myButton13, 120, 1320, 495, 495);
-    c.myButton8 = pictureButton(panel, u"my-columns"_qs, u"Liste dans (Réglages):"_qs,
-                                u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de Colonnes à Afficher et Enregistrée au paravant..."_qs);
+    c.myButton8 = pictureButton(
+        panel, u"my-columns"_qs, u"Liste dans (Réglages):"_qs,
+        u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de Colonnes à Afficher et Enregistrée au paravant..."_qs);
     placeInTwips(c.myButton8, 720, 1320, 495, 495);
     c.myButton6 = pictureButton(panel, u"colour-columns"_qs, u"Colorier les Colonnes:"_qs,
                                 u"Cliquer ICI pour Colorier les Colonnes Alternativement..."_qs);
     placeInTwips(c.myButton6, 1320, 1320, 495, 495);
-    c.myButton5 = captionButton(panel, u"Type Régime"_qs, u"Type de Menu:"_qs, u"Cliquer pour Choisir le Type de Menu à Créer..."_qs);
+    c.myButton5 = captionButton(panel, u"Type Régime"_qs, u"Type de Menu:"_qs,
+                                u"Cliquer pour Choisir le Type de Menu à Créer..."_qs);
     placeInTwips(c.myButton5, 120, 1920, 1095, 495);
     c.myButton12 = pictureButton(panel, u"indices"_qs, u"Indice et Stats:"_qs,
                                  u"Cliquer ICI pour Calculer votre Indice Corporel et de Masse Grasse..."_qs);
@@ -193,7 +196,8 @@ void buildPanel(MainWindowControls& c, QWidget* window)
     c.command35 = captionButton(panel, u"Imprimer le Menu"_qs, u"Impression :"_qs,
                                 u"Cliquez ici pour Imprimer le Menu Actuellement Affichée..."_qs);
     placeInTwips(c.command35, 120, 3120, 1695, 495);
-    c.myButton1 = captionButton(panel, u"Enregistrer  Menu"_qs, u"Enregistrer:"_qs, u"Cliquer ICI pour Enregistrer le Menu..."_qs);
+    c.myButton1 = captionButton(panel, u"Enregistrer  Menu"_qs, u"Enregistrer:"_qs,
+                                u"Cliquer ICI pour Enregistrer le Menu..."_qs);
     placeInTwips(c.myButton1, 120, 3720, 1695, 495);
     c.command5 = captionButton(panel, u"Créer Menu"_qs, u"Menu:"_qs, u"Cliquer ICI pour (Créer/Annuler) un Menu..."_qs);
     placeInTwips(c.command5, 120, 4320, 1095, 495);

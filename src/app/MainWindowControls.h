@@ -21,13 +21,13 @@ struct MainWindowControls {
     QLabel* label3 = nullptr;
     QLineEdit* text1 = nullptr; // manual search
     QPushButton* command3 = nullptr;
-    QLabel* label7 = nullptr;  // counts
-    QLabel* label11 = nullptr; // base name or search caption
+    QLabel* label7 = nullptr;        // counts
+    QLabel* label11 = nullptr;       // base name or search caption
     QTableView* listView2 = nullptr; // food list
     QTableView* listView1 = nullptr; // menu list
     QLabel* label5 = nullptr;        // menu title
     QPushButton* myButton7 = nullptr;
-    QLabel* image2 = nullptr; // welcome picture
+    QLabel* image2 = nullptr;    // welcome picture
     QWidget* picture6 = nullptr; // loading panel
     QLabel* label9 = nullptr;
     QLabel* label8 = nullptr;

@@ -23,7 +23,8 @@ ListColumns buildListColumns(const FoodTable& table, const std::function<int(con
             break;
         case 1:
         case 3: {
-            const QString caption = (j == 1 ? u"Liste par Catégorie ("_qs : u"Liste par Désignattion ("_qs) + header + u')';
+            const QString caption =
+                (j == 1 ? u"Liste par Catégorie ("_qs : u"Liste par Désignattion ("_qs) + header + u')';
             const ListColumn column{caption, textWidth(caption) + kCaptionMargin};
             columns.foodList << column;
             columns.menuList << column;

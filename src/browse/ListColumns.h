@@ -13,9 +13,9 @@ struct ListColumn {
 };
 
 struct ListColumns {
-    QList<ListColumn> foodList;     // one per field of the table
-    QList<ListColumn> menuList;     // "Poids Aliment (g)", category, name, then the components
-    QStringList componentCaptions;  // the entries of the component check lists
+    QList<ListColumn> foodList;    // one per field of the table
+    QList<ListColumn> menuList;    // "Poids Aliment (g)", category, name, then the components
+    QStringList componentCaptions; // the entries of the component check lists
 };
 
 // `textWidth` measures a text in twips in the lists' font.

@@ -23,7 +23,9 @@ QStringList entries(const FoodTable& table)
 
 QString countsTitle(int entryCount, int foodCount, bool isCompleteTable)
 {
-    const QString counts = u"Je Surveille mon Alimentation avec (%1 Catégories) et (%2 Types d'Aliments) "_qs.arg(entryCount).arg(foodCount);
+    const QString counts =
+        u"Je Surveille mon Alimentation avec (%1 Catégories) et (%2 Types d'Aliments) "_qs.arg(entryCount)
+            .arg(foodCount);
     return counts + (isCompleteTable ? u"de la Table Ciqual"_qs : u"de ma Sélection..."_qs);
 }
 

@@ -91,8 +91,9 @@ std::optional<FoodTable> FoodFileReader::read()
         }
         for (int column = 0; column < fields.size(); ++column) {
             const bool storedAsRead = row == 0 || column < 4;
-            table.setCell(row, column, storedAsRead ? fields[column].toString()
-                                                    : FoodTable::storedComponent(fields[column], column));
+            table.setCell(row, column,
+                          storedAsRead ? fields[column].toString()
+                                       : FoodTable::storedComponent(fields[column], column));
         }
         if (m_progress)
             m_progress(row, rowCount);

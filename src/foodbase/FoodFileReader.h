@@ -16,7 +16,9 @@ public:
     // Called once per line stored: the row just stored and the number of rows of the file.
     using Progress = std::function<void(int row, int rowCount)>;
 
-    explicit FoodFileReader(QString path) : m_path(std::move(path)) {}
+    explicit FoodFileReader(QString path)
+        : m_path(std::move(path))
+    {}
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
 

@@ -6,8 +6,7 @@ FoodTable::FoodTable(int rowCount, int fieldCount)
     : m_rowCount(rowCount)
     , m_fieldCount(fieldCount)
     , m_cells(qsizetype(rowCount) * fieldCount)
-{
-}
+{}
 
 QStringView FoodTable::valuePattern(int column)
 {

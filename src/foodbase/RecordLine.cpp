@@ -4,7 +4,8 @@
 
 namespace RecordLine {
 
-QString write(const QStringList& fields) {
+QString write(const QStringList& fields)
+{
     QString line;
     for (const QString& field : fields)
         line += field + u';';
@@ -13,7 +14,8 @@ QString write(const QStringList& fields) {
     return line;
 }
 
-QStringList fields(const QString& line) {
+QStringList fields(const QString& line)
+{
     QStringList pieces = line.split(u';');
     pieces.removeLast();
     return pieces;

@@ -37,8 +37,8 @@ SignificantDigits digitsOf(double value)
         return d;
     // "d.ddddddddddddddde±xx"
     char scientific[32];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                       std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific, 14);
     d.digits[0] = scientific[0];
     std::copy_n(scientific + 2, 14, d.digits.begin() + 1);
     d.count = 15;
@@ -132,9 +132,9 @@ Rounded roundToDecimals(const SignificantDigits& d, int decimals)
 // What a digit pattern asks for, read in one pass.
 struct PatternShape {
     bool hasPoint = false;
-    int minIntegerDigits = 0;  // positions from the leftmost "0" before the point
-    int decimals = 0;          // positions after the point
-    int requiredDecimals = 0;  // positions up to the rightmost "0" after the point
+    int minIntegerDigits = 0; // positions from the leftmost "0" before the point
+    int decimals = 0;         // positions after the point
+    int requiredDecimals = 0; // positions up to the rightmost "0" after the point
 };
 
 PatternShape shapeOf(QStringView pattern)

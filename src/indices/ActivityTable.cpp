@@ -146,7 +146,8 @@ const ActivityRow kActivities[] = {
 
 static_assert(std::size(kActivities) == ActivityTable::kLastRow);
 
-QString rateText(const QString& activityName, int rate) {
+QString rateText(const QString& activityName, int rate)
+{
     if (ActivityTable::isSleep(activityName))
         return TextRules::formatWithPattern(rate, u"###");
     // The table's rates are for 60 kg over an hour: 60 × 60 = 3600.
@@ -155,13 +156,15 @@ QString rateText(const QString& activityName, int rate) {
 
 } // namespace
 
-ActivityTable::ActivityTable() {
+ActivityTable::ActivityTable()
+{
     m_rows.reserve(kLastRow);
     for (const ActivityRow& row : kActivities)
         m_rows.append({QString::fromUtf16(row.name), row.womanRate, row.manRate});
 }
 
-int ActivityTable::findRow(QStringView name) const {
+int ActivityTable::findRow(QStringView name) const
+{
     for (int number = kFirstRow; number <= kLastRow; ++number) {
         if (row(number).name == name)
             return number;
@@ -169,19 +172,22 @@ int ActivityTable::findRow(QStringView name) const {
     return 0;
 }
 
-QStringList ActivityTable::names() const {
+QStringList ActivityTable::names() const
+{
     QStringList names;
     for (const Activity& activity : m_rows)
         names << activity.name;
     return names;
 }
 
-void ActivityTable::setSleepRate(int kilocaloriesPerHour) {
+void ActivityTable::setSleepRate(int kilocaloriesPerHour)
+{
     Activity& sleep = m_rows[kSleepRow - kFirstRow];
     sleep.womanRate = kilocaloriesPerHour;
     sleep.manRate = kilocaloriesPerHour;
 }
 
-ChosenRates chosenRates(const Activity& activity) {
+ChosenRates chosenRates(const Activity& activity)
+{
     return {rateText(activity.name, activity.womanRate), rateText(activity.name, activity.manRate)};
 }

@@ -25,7 +25,8 @@ constexpr std::array<ActivityLevel, 5> kLevels = {{
 // Black et al. give megajoules per day.
 constexpr double kKilocaloriesPerMegajoule = 1000 / 4.184;
 
-double rawMetabolism(const BodyProfile& profile, MetabolismEquation equation) {
+double rawMetabolism(const BodyProfile& profile, MetabolismEquation equation)
+{
     const double weight = profile.weightKg();
     const double heightM = profile.heightCm() / 100;
     const double age = profile.ageYears();
@@ -39,7 +40,8 @@ double rawMetabolism(const BodyProfile& profile, MetabolismEquation equation) {
     return 13.707 * weight + 492.3 * heightM - 6.673 * age + 77.607;
 }
 
-int adjustForGoal(int raw, WeightGoal goal) {
+int adjustForGoal(int raw, WeightGoal goal)
+{
     switch (goal) {
     case WeightGoal::Lose:
         return int(std::floor(raw - raw * 10.0 / 100));
@@ -57,11 +59,13 @@ const QString kChartTail =
 
 } // namespace
 
-MetabolismEquation equationForAge(const BodyProfile& profile) {
+MetabolismEquation equationForAge(const BodyProfile& profile)
+{
     return profile.ageYears() > 60 ? MetabolismEquation::Black : MetabolismEquation::RozaShizgal;
 }
 
-Metabolism computeMetabolism(const BodyProfile& profile, WeightGoal goal, MetabolismEquation equation) {
+Metabolism computeMetabolism(const BodyProfile& profile, WeightGoal goal, MetabolismEquation equation)
+{
     Metabolism result;
     result.equation = equation;
     result.title = equation == MetabolismEquation::Black

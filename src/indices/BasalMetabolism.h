@@ -27,11 +27,13 @@ MetabolismEquation equationForAge(const BodyProfile& profile);
 
 Metabolism computeMetabolism(const BodyProfile& profile, WeightGoal goal, MetabolismEquation equation);
 
-inline Metabolism rozaShizgalMetabolism(const BodyProfile& profile, WeightGoal goal) {
+inline Metabolism rozaShizgalMetabolism(const BodyProfile& profile, WeightGoal goal)
+{
     return computeMetabolism(profile, goal, MetabolismEquation::RozaShizgal);
 }
 
-inline Metabolism blackMetabolism(const BodyProfile& profile, WeightGoal goal) {
+inline Metabolism blackMetabolism(const BodyProfile& profile, WeightGoal goal)
+{
     return computeMetabolism(profile, goal, MetabolismEquation::Black);
 }
 

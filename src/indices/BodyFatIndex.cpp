@@ -11,13 +11,15 @@ namespace {
 // The share of fat taken as normal in the breakdown, for both sexes.
 constexpr double kReferenceFatPercent = 20;
 
-double deurenberg(double bodyMassIndex, double age, int sexCode) {
+double deurenberg(double bodyMassIndex, double age, int sexCode)
+{
     if (age < 16)
         return 1.51 * bodyMassIndex - 0.70 * age - 3.6 * sexCode + 1.4;
     return 1.20 * bodyMassIndex + 0.23 * age - 10.8 * sexCode - 5.4;
 }
 
-QString fatClassOf(double roundedIndex, int sexCode) {
+QString fatClassOf(double roundedIndex, int sexCode)
+{
     const double normalFrom = sexCode == 0 ? 25 : 15;
     const double normalTo = sexCode == 0 ? 30 : 20;
     if (roundedIndex < normalFrom)
@@ -32,7 +34,8 @@ const QString kChartTail = u";yAxisName=;numberPrefix=;numberSuffix=kgs;showname
 
 } // namespace
 
-BodyFatIndex computeBodyFatIndex(const BodyProfile& profile) {
+BodyFatIndex computeBodyFatIndex(const BodyProfile& profile)
+{
     BodyFatIndex result;
     result.bodyMass = computeBodyMassIndex(profile);
     result.sexCode = profile.sexCode();

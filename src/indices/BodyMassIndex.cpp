@@ -27,7 +27,8 @@ constexpr std::array kClasses = {
 };
 constexpr MassClass kLastClass{0, u"Obesite Morbide ou Massive", 25, u"Surcharge Morbide"};
 
-const MassClass& classOf(double rounded) {
+const MassClass& classOf(double rounded)
+{
     for (const MassClass& massClass : kClasses) {
         // The first class stops just below 16.5, "Maigreur" starts at 16.5.
         const bool inClass =
@@ -44,7 +45,8 @@ const QString kChartTail =
 
 } // namespace
 
-BodyMassIndex computeBodyMassIndex(const BodyProfile& profile) {
+BodyMassIndex computeBodyMassIndex(const BodyProfile& profile)
+{
     const double heightM = profile.heightCm() / 100;
     const double index = profile.weightKg() / (heightM * heightM);
 
@@ -67,6 +69,7 @@ BodyMassIndex computeBodyMassIndex(const BodyProfile& profile) {
     return result;
 }
 
-QString bodyMassCaption(const BodyMassIndex& bodyMass) {
+QString bodyMassCaption(const BodyMassIndex& bodyMass)
+{
     return u"(IMC = "_qs + formatWithPattern(bodyMass.rounded, u"###.#0") + u" kgs) "_qs + bodyMass.imcClass;
 }

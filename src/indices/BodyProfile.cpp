@@ -2,7 +2,8 @@
 
 namespace {
 
-QStringList wholeNumbers(int first, int last) {
+QStringList wholeNumbers(int first, int last)
+{
     QStringList entries;
     for (int n = first; n <= last; ++n)
         entries << QString::number(n);
@@ -11,18 +12,22 @@ QStringList wholeNumbers(int first, int last) {
 
 } // namespace
 
-QStringList BodyProfile::heightEntries() {
+QStringList BodyProfile::heightEntries()
+{
     return wholeNumbers(100, 250);
 }
 
-QStringList BodyProfile::weightEntries() {
+QStringList BodyProfile::weightEntries()
+{
     return wholeNumbers(30, 300);
 }
 
-QStringList BodyProfile::ageEntries() {
+QStringList BodyProfile::ageEntries()
+{
     return wholeNumbers(10, 100);
 }
 
-QStringList BodyProfile::sexEntries() {
+QStringList BodyProfile::sexEntries()
+{
     return {u"Femme"_qs, u"Homme"_qs};
 }

@@ -10,7 +10,8 @@ using TextRules::numberText;
 
 namespace {
 
-QString lineCalories(const QString& activityName, const ChosenRates& rates, int hours, const BodyProfile& profile) {
+QString lineCalories(const QString& activityName, const ChosenRates& rates, int hours, const BodyProfile& profile)
+{
     // Sleep's rate is already an hourly total, the same for both sexes.
     if (ActivityTable::isSleep(activityName))
         return formatWithPattern(leadingNumber(rates.woman) * hours, u"######");
@@ -20,12 +21,14 @@ QString lineCalories(const QString& activityName, const ChosenRates& rates, int 
 
 } // namespace
 
-int EnergyDay::freeHours() const {
+int EnergyDay::freeHours() const
+{
     return kHoursInDay - int(leadingNumber(m_totalHours));
 }
 
 EnergyDay::AddResult EnergyDay::addActivity(const QString& activityName, const ChosenRates& rates, int hours,
-                                            const BodyProfile& profile) {
+                                            const BodyProfile& profile)
+{
     AddResult result;
     const int free = freeHours();
     if (hours > free) {
@@ -43,19 +46,22 @@ EnergyDay::AddResult EnergyDay::addActivity(const QString& activityName, const C
     return result;
 }
 
-void EnergyDay::removeActivity(int index) {
+void EnergyDay::removeActivity(int index)
+{
     if (index < 0 || index >= m_lines.size())
         return;
     m_lines.removeAt(index);
     recomputeTotals();
 }
 
-void EnergyDay::clear() {
+void EnergyDay::clear()
+{
     m_lines.clear();
     recomputeTotals();
 }
 
-EnergyDay::HoursChoice EnergyDay::hoursChoice(int index) const {
+EnergyDay::HoursChoice EnergyDay::hoursChoice(int index) const
+{
     HoursChoice choice;
     if (index < 0 || index >= m_lines.size())
         return choice;
@@ -68,7 +74,8 @@ EnergyDay::HoursChoice EnergyDay::hoursChoice(int index) const {
     return choice;
 }
 
-void EnergyDay::changeActivityHours(int index, const QString& hoursText) {
+void EnergyDay::changeActivityHours(int index, const QString& hoursText)
+{
     if (index < 0 || index >= m_lines.size())
         return;
     EnergyLine& line = m_lines[index];
@@ -81,12 +88,14 @@ void EnergyDay::changeActivityHours(int index, const QString& hoursText) {
     recomputeTotals();
 }
 
-void EnergyDay::setLines(QList<EnergyLine> lines) {
+void EnergyDay::setLines(QList<EnergyLine> lines)
+{
     m_lines = std::move(lines);
     recomputeTotals();
 }
 
-void EnergyDay::recomputeTotals() {
+void EnergyDay::recomputeTotals()
+{
     double hours = 0;
     double calories = 0;
     for (const EnergyLine& line : std::as_const(m_lines)) {
@@ -97,7 +106,8 @@ void EnergyDay::recomputeTotals() {
     m_totalCalories = numberText(calories);
 }
 
-Prompt EnergyDay::dayFullPrompt() {
+Prompt EnergyDay::dayFullPrompt()
+{
     return {u"Une journée n'a que 24h..."_qs,
             u"Cette liste doit correspondre aux Activités d'une Journée seulement, et Non d'avantage...!\r\n"
             "Le Nombre d'Heures ne peut Dépasser (24) dans une Journée..."_qs,

@@ -5,14 +5,16 @@
 
 namespace EnergyListFile {
 
-QString write(const QString& path, const QList<EnergyLine>& lines) {
+QString write(const QString& path, const QList<EnergyLine>& lines)
+{
     QString text;
     for (const EnergyLine& line : lines)
         text += RecordLine::write({line.activity, line.hours, line.calories});
     return TextFile::writeAtomically(path, text);
 }
 
-ReadResult read(const QString& path) {
+ReadResult read(const QString& path)
+{
     const TextFile::ReadResult file = TextFile::read(path);
     if (!file.ok)
         return {{}, file.error};

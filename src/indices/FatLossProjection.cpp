@@ -27,19 +27,23 @@ struct Burn {
     double surplus; // kilocalories burnt above the intake each day
 };
 
-Burn burnOf(const ProjectionInputs& inputs) {
+Burn burnOf(const ProjectionInputs& inputs)
+{
     return {leadingNumber(inputs.excessFat), leadingNumber(inputs.totalCalories) - inputs.basalMetabolism};
 }
 
-QString daysText(const Burn& burn) {
+QString daysText(const Burn& burn)
+{
     return numberText(std::floor(burn.excessFat * kCaloriesPerKilogram / burn.surplus));
 }
 
-QString gramsPerDayText(const Burn& burn) {
+QString gramsPerDayText(const Burn& burn)
+{
     return formatWithPattern(burn.surplus / kCaloriesPerGram, u"####0");
 }
 
-int fittingPointSize(const QString& text, const TextWidthInTwips& textWidth) {
+int fittingPointSize(const QString& text, const TextWidthInTwips& textWidth)
+{
     const QStringList lines = text.split(u"\r\n"_qs);
     for (int size = kLargestPointSize; size > 1; --size) {
         int widest = 0;
@@ -53,7 +57,8 @@ int fittingPointSize(const QString& text, const TextWidthInTwips& textWidth) {
 
 } // namespace
 
-ProjectionFrame fatLossProjection(const ProjectionInputs& inputs, const TextWidthInTwips& textWidth) {
+ProjectionFrame fatLossProjection(const ProjectionInputs& inputs, const TextWidthInTwips& textWidth)
+{
     const Burn burn = burnOf(inputs);
     ProjectionFrame frame;
     if (burn.excessFat <= 0) {
@@ -84,7 +89,8 @@ ProjectionFrame fatLossProjection(const ProjectionInputs& inputs, const TextWidt
     return frame;
 }
 
-std::optional<QString> projectionSentence(const ProjectionInputs& inputs) {
+std::optional<QString> projectionSentence(const ProjectionInputs& inputs)
+{
     const Burn burn = burnOf(inputs);
     if (burn.surplus <= 0)
         return std::nullopt;
@@ -95,7 +101,8 @@ std::optional<QString> projectionSentence(const ProjectionInputs& inputs) {
            gramsPerDayText(burn) + u") Grs/Jours"_qs;
 }
 
-Prompt notEnoughCaloriesPrompt() {
+Prompt notEnoughCaloriesPrompt()
+{
     return {
         u"Pas assez de Calories Dépensées..."_qs,
         u"La liste du Fichier ci-Dessus ne permet pas de perdre du Poids, Veuillez le Terminer ou le Modifier..."_qs,

@@ -14,11 +14,13 @@ namespace {
 const QString kExampleName = u"Fichier Exemple"_qs;
 const QString kOpenTitle = u"Ouvrir un Fichier Déjà Enregistré..."_qs;
 
-QString parameterPathOf(const AppFolder& folder, const QString& name) {
+QString parameterPathOf(const AppFolder& folder, const QString& name)
+{
     return folder.filePath(u"Pars/"_qs + name + u".par"_qs);
 }
 
-QString energyListPathOf(const AppFolder& folder, const QString& name) {
+QString energyListPathOf(const AppFolder& folder, const QString& name)
+{
     return folder.filePath(u"DepE/"_qs + name + u".dep"_qs);
 }
 
@@ -28,15 +30,18 @@ IndicesSession::IndicesSession(const AppFolder& folder, const Services& services
     : m_folder(folder)
     , m_services(services)
     , m_textWidth(std::move(textWidth))
-    , m_markers(folder.path(), services.clock) {}
+    , m_markers(folder.path(), services.clock)
+{}
 
-void IndicesSession::showBodyMassIndex() {
+void IndicesSession::showBodyMassIndex()
+{
     m_bodyMass = computeBodyMassIndex(m_profile);
     m_chart = m_bodyMass.chart;
     m_titleLine = kBodyMassTitle;
 }
 
-void IndicesSession::computeBodyFatIndex() {
+void IndicesSession::computeBodyFatIndex()
+{
     m_bodyFat = ::computeBodyFatIndex(m_profile);
     m_bodyMass = m_bodyFat.bodyMass;
     m_chart = m_bodyFat.chart;
@@ -44,11 +49,13 @@ void IndicesSession::computeBodyFatIndex() {
     refreshProjection();
 }
 
-void IndicesSession::computeBasalMetabolism() {
+void IndicesSession::computeBasalMetabolism()
+{
     computeMetabolismBy(equationForAge(m_profile));
 }
 
-void IndicesSession::computeMetabolismBy(MetabolismEquation equation) {
+void IndicesSession::computeMetabolismBy(MetabolismEquation equation)
+{
     m_metabolism = computeMetabolism(m_profile, m_goal.value_or(WeightGoal::Lose), equation);
     m_chart = m_metabolism.chart;
     m_titleLine = m_metabolism.title;
@@ -57,12 +64,14 @@ void IndicesSession::computeMetabolismBy(MetabolismEquation equation) {
     m_activities.setSleepRate(m_metabolism.sleepRatePerHour);
 }
 
-void IndicesSession::selectActivity(const QString& activityName) {
+void IndicesSession::selectActivity(const QString& activityName)
+{
     if (const int row = m_activities.findRow(activityName))
         m_chosenRates = ::chosenRates(m_activities.row(row));
 }
 
-EnergyDay::AddResult IndicesSession::addActivity(const QString& activityName, int hours) {
+EnergyDay::AddResult IndicesSession::addActivity(const QString& activityName, int hours)
+{
     const EnergyDay::AddResult result = m_energyDay.addActivity(activityName, m_chosenRates, hours, m_profile);
     switch (result.outcome) {
     case EnergyDay::AddOutcome::DayFull:
@@ -79,21 +88,25 @@ EnergyDay::AddResult IndicesSession::addActivity(const QString& activityName, in
     return result;
 }
 
-void IndicesSession::removeActivity(int index) {
+void IndicesSession::removeActivity(int index)
+{
     m_energyDay.removeActivity(index);
 }
 
-void IndicesSession::clearEnergyList() {
+void IndicesSession::clearEnergyList()
+{
     m_energyDay.clear();
 }
 
-void IndicesSession::changeActivityHours(int index, const QString& hoursText) {
+void IndicesSession::changeActivityHours(int index, const QString& hoursText)
+{
     m_energyDay.changeActivityHours(index, hoursText);
     computeBodyFatIndex();
     computeBasalMetabolism();
 }
 
-bool IndicesSession::showProjection() {
+bool IndicesSession::showProjection()
+{
     const std::optional<QString> sentence = projectionSentence(projectionInputs());
     if (!sentence) {
         m_services.sounds.beep();
@@ -104,21 +117,25 @@ bool IndicesSession::showProjection() {
     return true;
 }
 
-ProjectionInputs IndicesSession::projectionInputs() const {
+ProjectionInputs IndicesSession::projectionInputs() const
+{
     return {m_bodyFat.excessFat,      m_energyDay.totalCalories(),
             m_energyDay.totalHours(), m_metabolism.basalMetabolism,
             m_metabolismLine,         m_energyListName};
 }
 
-void IndicesSession::refreshProjection() {
+void IndicesSession::refreshProjection()
+{
     m_projection = fatLossProjection(projectionInputs(), m_textWidth);
 }
 
-void IndicesSession::reportError(const QString& description) {
+void IndicesSession::reportError(const QString& description)
+{
     m_services.prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
 }
 
-void IndicesSession::saveParameters(const QString& nameBoxText) {
+void IndicesSession::saveParameters(const QString& nameBoxText)
+{
     const QString path = FileChoice::chooseSavePath(
         m_services.prompts, m_services.clock,
         {m_folder.filePath(u"Pars"_qs), u"Fichiers (Paramètres) (*.par)"_qs, u".par"_qs, nameBoxText});
@@ -130,7 +147,8 @@ void IndicesSession::saveParameters(const QString& nameBoxText) {
     m_markers.write(MarkerKind::ParameterFile, FileChoice::bareName(path).value_or(QString()));
 }
 
-bool IndicesSession::openParameters() {
+bool IndicesSession::openParameters()
+{
     const QString path = m_services.prompts.chooseFileToOpen(
         {kOpenTitle, m_folder.filePath(u"Pars"_qs), {}, u"Fichiers Paramètres Indices (IMC -IMG) (*.par)"_qs});
     const std::optional<QString> name = FileChoice::bareName(path);
@@ -142,7 +160,8 @@ bool IndicesSession::openParameters() {
     return true;
 }
 
-bool IndicesSession::readParameterFile() {
+bool IndicesSession::readParameterFile()
+{
     const ParameterFile::ReadResult file = ParameterFile::read(m_parameterPath);
     QString error = file.error;
     if (error.isEmpty())
@@ -159,7 +178,8 @@ bool IndicesSession::readParameterFile() {
     return true;
 }
 
-void IndicesSession::reloadParameters() {
+void IndicesSession::reloadParameters()
+{
     if (m_parameterPath.isEmpty() || m_parameterFileName.isEmpty()) {
         m_services.prompts.ask({u"Rien à Recharger puisque rien Ouvert..."_qs,
                                 u"Vous n'avez encore rien Ouvert comme Fichier..."_qs, PromptIcon::Information,
@@ -173,7 +193,8 @@ void IndicesSession::reloadParameters() {
                             PromptIcon::Information, PromptButtons::Ok});
 }
 
-void IndicesSession::saveEnergyList(const QString& nameBoxText) {
+void IndicesSession::saveEnergyList(const QString& nameBoxText)
+{
     const QString path = FileChoice::chooseSavePath(
         m_services.prompts, m_services.clock,
         {m_folder.filePath(u"DepE"_qs), u"Fichiers (Paramètres) (*.dep)"_qs, u".dep"_qs, nameBoxText});
@@ -187,7 +208,8 @@ void IndicesSession::saveEnergyList(const QString& nameBoxText) {
     m_listStrip = u"Dernier Fichier Enregistré ("_qs + m_energyListName + u')';
 }
 
-bool IndicesSession::openEnergyList() {
+bool IndicesSession::openEnergyList()
+{
     const QString path = m_services.prompts.chooseFileToOpen(
         {kOpenTitle, m_folder.filePath(u"DepE"_qs), {}, u"Fichiers Paramètres Indices (IMC -IMG) (*.dep)"_qs});
     const std::optional<QString> name = FileChoice::bareName(path);
@@ -200,7 +222,8 @@ bool IndicesSession::openEnergyList() {
     return true;
 }
 
-void IndicesSession::readEnergyListFile() {
+void IndicesSession::readEnergyListFile()
+{
     EnergyListFile::ReadResult file = EnergyListFile::read(m_energyListPath);
     // A file that cannot be read leaves the day as it was rather than empty.
     if (!file.error.isEmpty())
@@ -210,7 +233,8 @@ void IndicesSession::readEnergyListFile() {
     computeBasalMetabolism();
 }
 
-void IndicesSession::setGoal(WeightGoal goal) {
+void IndicesSession::setGoal(WeightGoal goal)
+{
     m_goal = goal;
     m_markers.write(MarkerKind::Goal, QString::number(int(goal)));
     // The projection refreshed here still compares with the metabolism of the previous goal.
@@ -218,12 +242,14 @@ void IndicesSession::setGoal(WeightGoal goal) {
     computeBasalMetabolism();
 }
 
-void IndicesSession::returnToMainWindow() {
+void IndicesSession::returnToMainWindow()
+{
     m_markers.write(MarkerKind::EnergyList, m_energyListName);
     m_listStrip = u"Dernier Fichier Enregistré ("_qs + m_energyListName + u')';
 }
 
-void IndicesSession::restoreAtStart() {
+void IndicesSession::restoreAtStart()
+{
     const std::optional<QString> parameterMarker = m_markers.first(MarkerKind::ParameterFile);
     if (parameterMarker && QFileInfo::exists(parameterPathOf(m_folder, *parameterMarker))) {
         m_parameterFileName = *parameterMarker;

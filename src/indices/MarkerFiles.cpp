@@ -7,7 +7,8 @@
 
 namespace {
 
-QString extensionOf(MarkerKind kind) {
+QString extensionOf(MarkerKind kind)
+{
     switch (kind) {
     case MarkerKind::ParameterFile:
         return u".dem"_qs;
@@ -19,7 +20,8 @@ QString extensionOf(MarkerKind kind) {
     return u".cho"_qs;
 }
 
-QStringList markersOf(const QString& folder, MarkerKind kind) {
+QStringList markersOf(const QString& folder, MarkerKind kind)
+{
     return QDir(folder).entryList({u"*"_qs + extensionOf(kind)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
@@ -27,9 +29,11 @@ QStringList markersOf(const QString& folder, MarkerKind kind) {
 
 MarkerFiles::MarkerFiles(QString folder, Clock& clock)
     : m_folder(std::move(folder))
-    , m_clock(clock) {}
+    , m_clock(clock)
+{}
 
-void MarkerFiles::write(MarkerKind kind, const QString& name) {
+void MarkerFiles::write(MarkerKind kind, const QString& name)
+{
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\'))
         return;
     QDir folder(m_folder);
@@ -40,7 +44,8 @@ void MarkerFiles::write(MarkerKind kind, const QString& name) {
     TextFile::writeAtomically(folder.filePath(name + extensionOf(kind)), {});
 }
 
-std::optional<QString> MarkerFiles::first(MarkerKind kind) const {
+std::optional<QString> MarkerFiles::first(MarkerKind kind) const
+{
     const QStringList markers = markersOf(m_folder, kind);
     if (markers.isEmpty())
         return std::nullopt;

@@ -9,18 +9,21 @@ namespace {
 
 constexpr int kFieldCount = 4;
 
-QString missingEntry(const QString& what, const QString& field) {
+QString missingEntry(const QString& what, const QString& field)
+{
     return u"Valeur de propriété non valide : (%1) n'est pas %2 de la liste."_qs.arg(field, what);
 }
 
 } // namespace
 
-QString write(const QString& path, const BodyProfile& profile) {
+QString write(const QString& path, const BodyProfile& profile)
+{
     const QStringList fields = {profile.height, profile.weight, profile.age, QString::number(profile.sexCode())};
     return TextFile::writeAtomically(path, RecordLine::write(fields));
 }
 
-ReadResult read(const QString& path) {
+ReadResult read(const QString& path)
+{
     const TextFile::ReadResult file = TextFile::read(path);
     if (!file.ok)
         return {{}, file.error};
@@ -34,7 +37,8 @@ ReadResult read(const QString& path) {
     return result;
 }
 
-QString apply(const QStringList& fields, BodyProfile& profile) {
+QString apply(const QStringList& fields, BodyProfile& profile)
+{
     struct Input {
         QString BodyProfile::*text;
         QStringList entries;

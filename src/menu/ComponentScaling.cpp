@@ -9,23 +9,27 @@ namespace {
 // "<" texts longer than this (the written-out E-notation limits) are too small to matter and stay.
 constexpr qsizetype kLongestScaledLimit = 18;
 
-bool isKeptMarker(const QString& text) {
+bool isKeptMarker(const QString& text)
+{
     return text == u"-" || text == u"traces";
 }
 
 // The value of the text after the "<" of a detection limit.
-double limitValue(const QString& text) {
+double limitValue(const QString& text)
+{
     return TextRules::leadingNumber(QStringView(text).mid(1));
 }
 
 // A quotient written with 15 significant digits and read back, as the scaled values always were.
-double atFifteenDigits(double value) {
+double atFifteenDigits(double value)
+{
     return TextRules::leadingNumber(TextRules::numberText(value));
 }
 
 } // namespace
 
-QString scaleComponentText(const QString& per100g, double grams) {
+QString scaleComponentText(const QString& per100g, double grams)
+{
     if (isKeptMarker(per100g))
         return per100g;
     if (per100g.startsWith(u'<')) {
@@ -36,7 +40,8 @@ QString scaleComponentText(const QString& per100g, double grams) {
     return TextRules::numberText(atFifteenDigits(TextRules::leadingNumber(per100g) / 100) * grams);
 }
 
-QString rescaleComponentText(const QString& text, double oldGrams, double newGrams) {
+QString rescaleComponentText(const QString& text, double oldGrams, double newGrams)
+{
     if (oldGrams == 0 || isKeptMarker(text))
         return text;
     if (text.startsWith(u'<')) {

@@ -17,12 +17,14 @@ const QString kTotalsStart = u"Total ="_qs;
 // Set after the grams of every line.
 const QString kQuantitySuffix = u"      "_qs;
 // Where component k sits in a row of the food list.
-constexpr int foodComponentColumn(int k) {
+constexpr int foodComponentColumn(int k)
+{
     return k + 3;
 }
 
 // The captions of the complete table, until a load gives those of the table in use.
-QStringList defaultCaptions() {
+QStringList defaultCaptions()
+{
     const QStringList& names = ComponentCatalogue::fieldNames();
     FoodTable header(1, int(names.size()));
     for (int j = 0; j < names.size(); ++j)
@@ -36,19 +38,23 @@ QStringList defaultCaptions() {
 } // namespace
 
 MealMenu::MealMenu(QObject* parent)
-    : ReportListModel(parent) {
+    : ReportListModel(parent)
+{
     setColumns(defaultCaptions());
 }
 
-bool MealMenu::isTotalsText(const QString& quantityCell) {
+bool MealMenu::isTotalsText(const QString& quantityCell)
+{
     return quantityCell.startsWith(kTotalsStart);
 }
 
-QString MealMenu::quantityText(double grams) {
+QString MealMenu::quantityText(double grams)
+{
     return TextRules::numberText(grams) + kQuantitySuffix;
 }
 
-QString MealMenu::dashRun(int widthTwips) {
+QString MealMenu::dashRun(int widthTwips)
+{
     // Nearest whole count, ties to the even one.
     int count = widthTwips / kTwipsPerDash;
     const int rest = widthTwips % kTwipsPerDash;
@@ -57,21 +63,25 @@ QString MealMenu::dashRun(int widthTwips) {
     return QString(std::max(count, 0), u'-');
 }
 
-bool MealMenu::isTotalsRow(int row) const {
+bool MealMenu::isTotalsRow(int row) const
+{
     return isTotalsText(text(row, kQuantityColumn));
 }
 
-QString MealMenu::text(int row, int column) const {
+QString MealMenu::text(int row, int column) const
+{
     if (row < 0 || row >= rowCount())
         return {};
     return this->row(row).value(column);
 }
 
-double MealMenu::grams(int row) const {
+double MealMenu::grams(int row) const
+{
     return TextRules::leadingNumber(text(row, kQuantityColumn));
 }
 
-bool MealMenu::containsFood(const QString& foodName) const {
+bool MealMenu::containsFood(const QString& foodName) const
+{
     const QString name = foodName.trimmed();
     for (int r = 0; r < rowCount(); ++r) {
         if (text(r, kNameColumn).trimmed() == name)
@@ -80,14 +90,16 @@ bool MealMenu::containsFood(const QString& foodName) const {
     return false;
 }
 
-QList<QStringList> MealMenu::rows() const {
+QList<QStringList> MealMenu::rows() const
+{
     QList<QStringList> all;
     for (int r = 0; r < rowCount(); ++r)
         all << row(r);
     return all;
 }
 
-void MealMenu::addLine(const QStringList& foodRow, double grams) {
+void MealMenu::addLine(const QStringList& foodRow, double grams)
+{
     removeTotalsRow();
     QStringList line(kColumnCount);
     line[kQuantityColumn] = quantityText(grams);
@@ -99,7 +111,8 @@ void MealMenu::addLine(const QStringList& foodRow, double grams) {
     recomputeTotals();
 }
 
-void MealMenu::changeLineQuantity(int row, double grams) {
+void MealMenu::changeLineQuantity(int row, double grams)
+{
     if (!isFoodLine(row))
         return;
     const double oldGrams = this->grams(row);
@@ -111,14 +124,16 @@ void MealMenu::changeLineQuantity(int row, double grams) {
     recomputeTotals();
 }
 
-void MealMenu::removeLine(int row) {
+void MealMenu::removeLine(int row)
+{
     if (!isFoodLine(row))
         return;
     removeRowAt(row);
     recomputeTotals();
 }
 
-void MealMenu::setLines(const QList<QStringList>& rows) {
+void MealMenu::setLines(const QList<QStringList>& rows)
+{
     clearRows();
     QList<QStringList> lines;
     for (const QStringList& row : rows) {
@@ -128,7 +143,8 @@ void MealMenu::setLines(const QList<QStringList>& rows) {
     appendRows(lines);
 }
 
-void MealMenu::recomputeTotals() {
+void MealMenu::recomputeTotals()
+{
     removeTotalsRow();
     // A menu without lines has no totals either.
     if (isEmpty())
@@ -151,12 +167,14 @@ void MealMenu::recomputeTotals() {
     appendRows({totalsRow});
 }
 
-void MealMenu::removeTotalsRow() {
+void MealMenu::removeTotalsRow()
+{
     if (!isEmpty() && isTotalsRow(rowCount() - 1))
         removeRowAt(rowCount() - 1);
 }
 
-QVariant MealMenu::data(const QModelIndex& index, int role) const {
+QVariant MealMenu::data(const QModelIndex& index, int role) const
+{
     if (index.isValid() && isTotalsRow(index.row())) {
         if (role == Qt::DecorationRole)
             return {};

@@ -9,7 +9,8 @@
 
 namespace MenuFile {
 
-QString write(const QString& path, const QList<QStringList>& rows) {
+QString write(const QString& path, const QList<QStringList>& rows)
+{
     QString text;
     for (QStringList row : rows) {
         row.resize(MealMenu::kColumnCount); // a cell the row lacks is an empty field
@@ -18,7 +19,8 @@ QString write(const QString& path, const QList<QStringList>& rows) {
     return TextFile::writeAtomically(path, text);
 }
 
-ReadResult read(const QString& path) {
+ReadResult read(const QString& path)
+{
     ReadResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -14,7 +14,8 @@ namespace {
 const QString kExtension = u".men"_qs;
 constexpr int kTitlePoints = 20;
 
-MenuTitle fittedTitle(const QString& text) {
+MenuTitle fittedTitle(const QString& text)
+{
     return {text, kTitlePoints, true};
 }
 
@@ -23,17 +24,21 @@ MenuTitle fittedTitle(const QString& text) {
 MenuFiles::MenuFiles(const AppFolder& folder, Services services, MenuSession& session)
     : m_folder(folder)
     , m_services(services)
-    , m_session(session) {}
+    , m_session(session)
+{}
 
-QString MenuFiles::menusFolder() const {
+QString MenuFiles::menusFolder() const
+{
     return m_folder.filePath(u"Menus"_qs);
 }
 
-void MenuFiles::reportError(const QString& description) {
+void MenuFiles::reportError(const QString& description)
+{
     m_services.prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
 }
 
-void MenuFiles::saveMenu() {
+void MenuFiles::saveMenu()
+{
     const QString path =
         FileChoice::chooseSavePath(m_services.prompts, m_services.clock,
                                    {menusFolder(), u"Fichiers (Séances) (*.men)"_qs, kExtension, u"Menu"_qs});
@@ -63,7 +68,8 @@ void MenuFiles::saveMenu() {
     m_session.setTitle(menuTitle);
 }
 
-bool MenuFiles::openMenu() {
+bool MenuFiles::openMenu()
+{
     const QString path = m_services.prompts.chooseFileToOpen(
         {u"Ouvrir un Fichier Déjà Enregistré..."_qs, menusFolder(), {}, u"Fichiers (Menus) (*.men)"_qs});
     m_currentMenuPath = path;
@@ -79,7 +85,8 @@ bool MenuFiles::openMenu() {
     return true;
 }
 
-bool MenuFiles::readMenuFile(const QString& path) {
+bool MenuFiles::readMenuFile(const QString& path)
+{
     const MenuFile::ReadResult file = MenuFile::read(path);
     MealMenu& menu = m_session.menu();
     menu.setLines(file.rows);
@@ -92,11 +99,13 @@ bool MenuFiles::readMenuFile(const QString& path) {
     return true;
 }
 
-QString MenuFiles::titleName() const {
+QString MenuFiles::titleName() const
+{
     return QString(m_session.title().text).remove(u"- "_qs).remove(u" -"_qs);
 }
 
-QString MenuFiles::savedFileOfTitle() const {
+QString MenuFiles::savedFileOfTitle() const
+{
     QString name = titleName();
     // Titles of menus saved in a sub-folder hold its name with either separator.
     name.replace(u'\\', u'/');
@@ -108,7 +117,8 @@ QString MenuFiles::savedFileOfTitle() const {
     return inside && file.isFile() ? file.absoluteFilePath() : QString();
 }
 
-void MenuFiles::deleteSavedMenu() {
+void MenuFiles::deleteSavedMenu()
+{
     const QString path = savedFileOfTitle();
     if (path.isEmpty())
         return;
@@ -129,7 +139,8 @@ void MenuFiles::deleteSavedMenu() {
     m_session.setTitle(title);
 }
 
-bool MenuFiles::reloadMenu() {
+bool MenuFiles::reloadMenu()
+{
     if (m_currentMenuPath.isEmpty() || m_currentMenuName.isEmpty()) {
         m_services.prompts.ask({u"Rien à Recharger puisque rien Ouvert..."_qs,
                                 u"Vous n'avez encore rien Ouvert comme Fichier..."_qs, PromptIcon::Information,

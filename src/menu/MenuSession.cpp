@@ -24,18 +24,22 @@ const Prompt kNothingTyped = {u"Aucune donnée écrite..."_qs,
 } // namespace
 
 MenuSession::MenuSession(Services services)
-    : m_services(services) {}
+    : m_services(services)
+{}
 
-QString MenuSession::menuButtonCaption() const {
+QString MenuSession::menuButtonCaption() const
+{
     return m_composing ? u"Annuler Menu"_qs : u"Créer Menu"_qs;
 }
 
-void MenuSession::rememberLine(int row) {
+void MenuSession::rememberLine(int row)
+{
     if (row >= 0 && row < m_menu.rowCount())
         m_rememberedQuantity = m_menu.text(row, MealMenu::kQuantityColumn);
 }
 
-bool MenuSession::startAdding(const QStringList& foodRow) {
+bool MenuSession::startAdding(const QStringList& foodRow)
+{
     if (foodRow.isEmpty())
         return false;
     m_mode = QuantityEntryMode::Add;
@@ -48,12 +52,14 @@ bool MenuSession::startAdding(const QStringList& foodRow) {
     return true;
 }
 
-QString MenuSession::startChanging() {
+QString MenuSession::startChanging()
+{
     m_mode = QuantityEntryMode::Change;
     return m_rememberedQuantity;
 }
 
-MenuSession::KeyOutcome MenuSession::filterKey(QuantityKey key, const QString& boxText) {
+MenuSession::KeyOutcome MenuSession::filterKey(QuantityKey key, const QString& boxText)
+{
     KeyOutcome outcome;
     if (key == QuantityKey::Other) {
         m_services.sounds.beep();
@@ -71,7 +77,8 @@ MenuSession::KeyOutcome MenuSession::filterKey(QuantityKey key, const QString& b
     return outcome;
 }
 
-MenuSession::ConfirmOutcome MenuSession::confirmQuantity(const QString& boxText, int selectedMenuRow) {
+MenuSession::ConfirmOutcome MenuSession::confirmQuantity(const QString& boxText, int selectedMenuRow)
+{
     const double grams = TextRules::leadingNumber(boxText);
     const QString group = m_mode == QuantityEntryMode::Add ? m_pendingFood.value(1)
                                                            : m_menu.text(selectedMenuRow, MealMenu::kCategoryColumn);
@@ -88,7 +95,8 @@ MenuSession::ConfirmOutcome MenuSession::confirmQuantity(const QString& boxText,
     return addPendingFood(grams);
 }
 
-MenuSession::ConfirmOutcome MenuSession::changeLineQuantity(double grams, int row) {
+MenuSession::ConfirmOutcome MenuSession::changeLineQuantity(double grams, int row)
+{
     ConfirmOutcome outcome;
     if (grams <= 0) {
         outcome.boxText = m_rememberedQuantity;
@@ -102,7 +110,8 @@ MenuSession::ConfirmOutcome MenuSession::changeLineQuantity(double grams, int ro
     return outcome;
 }
 
-MenuSession::ConfirmOutcome MenuSession::addPendingFood(double grams) {
+MenuSession::ConfirmOutcome MenuSession::addPendingFood(double grams)
+{
     ConfirmOutcome outcome;
     // The food list stays hidden while adding, so the food chosen is the one confirmed.
     if (m_pendingFood.isEmpty())
@@ -114,16 +123,19 @@ MenuSession::ConfirmOutcome MenuSession::addPendingFood(double grams) {
     return outcome;
 }
 
-void MenuSession::removeLine(int row) {
+void MenuSession::removeLine(int row)
+{
     m_menu.removeLine(row);
 }
 
-void MenuSession::clearMenu() {
+void MenuSession::clearMenu()
+{
     m_mode = QuantityEntryMode::Add;
     m_menu.clearRows();
 }
 
-void MenuSession::toggleMenuMode() {
+void MenuSession::toggleMenuMode()
+{
     m_menu.clearRows();
     m_composing = !m_composing;
     if (m_composing)

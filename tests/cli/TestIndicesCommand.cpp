@@ -24,7 +24,8 @@ struct Run {
     Values values;
 };
 
-Run runCli(const QStringList& arguments) {
+Run runCli(const QStringList& arguments)
+{
     QProcess process;
     process.start(QStringLiteral(CALORAMA_CLI), QStringList{u"indices"_qs} + arguments);
     process.waitForFinished();
@@ -36,7 +37,8 @@ Run runCli(const QStringList& arguments) {
     return run;
 }
 
-QStringList profileArguments(const QString& age, const QString& goal = {}) {
+QStringList profileArguments(const QString& age, const QString& goal = {})
+{
     QStringList arguments = {"--taille", "172", "--poids", "85", "--age", age, "--sexe", "Homme"};
     if (!goal.isEmpty())
         arguments << "--objectif" << goal;
@@ -45,7 +47,8 @@ QStringList profileArguments(const QString& age, const QString& goal = {}) {
 
 } // namespace
 
-void TestIndicesCommand::profiles_data() {
+void TestIndicesCommand::profiles_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Values>("expected");
     QTest::addRow("example profile, Black") << profileArguments("65")
@@ -75,7 +78,8 @@ void TestIndicesCommand::profiles_data() {
                                                {"sommeil_par_heure", "83"}};
 }
 
-void TestIndicesCommand::profiles() {
+void TestIndicesCommand::profiles()
+{
     QFETCH(QStringList, arguments);
     QFETCH(Values, expected);
 
@@ -86,7 +90,8 @@ void TestIndicesCommand::profiles() {
     QVERIFY(!run.values.contains("heures"));
 }
 
-void TestIndicesCommand::withActivityList() {
+void TestIndicesCommand::withActivityList()
+{
     QTemporaryDir dir;
     const QString list = dir.filePath("Lundi.dep");
     QVERIFY(TestFiles::writeBytes(list, "Travail de Bureau;16;1956;\t\r\nDormir, Repos;8;544;\t\r\n"));
@@ -102,7 +107,8 @@ void TestIndicesCommand::withActivityList() {
     QCOMPARE(runCli(profileArguments("65") << "--activites" << dir.filePath("absent.dep")).exitCode, 1);
 }
 
-void TestIndicesCommand::refusesBadInput_data() {
+void TestIndicesCommand::refusesBadInput_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::addRow("height off the list") << QStringList{"--taille", "99", "--poids", "85",
                                                         "--age",    "65", "--sexe",  "Homme"};
@@ -111,7 +117,8 @@ void TestIndicesCommand::refusesBadInput_data() {
     QTest::addRow("option without value") << QStringList{"--taille"};
 }
 
-void TestIndicesCommand::refusesBadInput() {
+void TestIndicesCommand::refusesBadInput()
+{
     QFETCH(QStringList, arguments);
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);

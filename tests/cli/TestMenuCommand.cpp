@@ -19,7 +19,8 @@ struct Run {
     QStringList lines;
 };
 
-Run runCli(const QStringList& arguments) {
+Run runCli(const QStringList& arguments)
+{
     QProcess process;
     process.start(QStringLiteral(CALORAMA_CLI), QStringList{u"menu"_qs} + arguments);
     process.waitForFinished();
@@ -28,7 +29,8 @@ Run runCli(const QStringList& arguments) {
 
 } // namespace
 
-void TestMenuCommand::printsTheMenuWithRebuiltTotals() {
+void TestMenuCommand::printsTheMenuWithRebuiltTotals()
+{
     QTemporaryDir dir;
     const QString path = dir.filePath("Repas.men");
     // Windows-1252: "Pâtes" and "Crème"; the stored totals are wrong and get rebuilt.
@@ -47,7 +49,8 @@ void TestMenuCommand::printsTheMenuWithRebuiltTotals() {
     QCOMPARE(totals[63], u"00.00"_qs);
 }
 
-void TestMenuCommand::refusesBadInput() {
+void TestMenuCommand::refusesBadInput()
+{
     QCOMPARE(runCli({}).exitCode, 2);
     QCOMPARE(runCli({u"a.men"_qs, u"b.men"_qs}).exitCode, 2);
     const Run missing = runCli({u"/nonexistent/Absent.men"_qs});

@@ -118,8 +118,8 @@ void TestFoodFileReader::linesWrittenByTheProgram()
 {
     // Restricted bases end every field with ";" and every line with a TAB.
     const QString ending = u";\t"_qs;
-    const auto table = readBytes(foodFileBytes({headerLine() + ending,
-                                                foodLine(u"5"_qs, u" Laits "_qs, u"42"_qs, u"Lait"_qs) + ending}));
+    const auto table = readBytes(
+        foodFileBytes({headerLine() + ending, foodLine(u"5"_qs, u" Laits "_qs, u"42"_qs, u"Lait"_qs) + ending}));
     QVERIFY(table);
     QCOMPARE(table->fieldCount(), 65);
     QCOMPARE(table->rowCount(), 2);
@@ -129,7 +129,8 @@ void TestFoodFileReader::linesWrittenByTheProgram()
 
 void TestFoodFileReader::shortLinesAndHeaderOnly()
 {
-    const auto shortLine = readBytes(foodFileBytes({headerLine(), u"1;G;7;Court;2.5"_qs, foodLine(u"1"_qs, u"G"_qs, u"8"_qs, u"F"_qs)}));
+    const auto shortLine =
+        readBytes(foodFileBytes({headerLine(), u"1;G;7;Court;2.5"_qs, foodLine(u"1"_qs, u"G"_qs, u"8"_qs, u"F"_qs)}));
     QVERIFY(shortLine);
     QCOMPARE(shortLine->cell(1, 4), u"02.50"_qs);
     QVERIFY(shortLine->cell(1, 5).isEmpty());

@@ -75,24 +75,42 @@ void TestTextRules::formatWithPattern_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("5.5") << 5.5 << "0#.#0" << "05.50";
-    QTest::addRow("0.22") << 0.22 << "0#.#0" << "00.22";
-    QTest::addRow("zero") << 0.0 << "0#.#0" << "00.00";
-    QTest::addRow("wider than pattern") << 123.456 << "0#.#0" << "123.46";
-    QTest::addRow("four digits") << 7240.0 << "0###.#0" << "7240.00";
-    QTest::addRow("no integer zero") << 0.5 << "####.#0" << ".50";
-    QTest::addRow("half up") << 0.015 << "0#.#0" << "00.02";
-    QTest::addRow("half of smallest") << 0.005 << "0#.#0" << "00.01";
-    QTest::addRow("9.4") << 9.4 << "0#.#0" << "09.40";
-    QTest::addRow("calcium") << 384.0 << "0###.#0" << "0384.00";
-    QTest::addRow("beta-carotene") << 133.0 << "0######.#0" << "0000133.00";
-    QTest::addRow("beta-carotene max") << 5270000.0 << "0######.#0" << "5270000.00";
-    QTest::addRow("hundred") << 100.0 << "0#.#0" << "100.00";
-    QTest::addRow("carry") << 9.995 << "0#.#0" << "10.00";
-    QTest::addRow("tiny") << 0.000002 << "0#.#0" << "00.00";
-    QTest::addRow("negative") << -1.5 << "0#.#0" << "-01.50";
-    QTest::addRow("optional decimal kept") << 1.25 << "0.0#" << "1.25";
-    QTest::addRow("optional decimal dropped") << 1.2 << "0.0#" << "1.2";
+    QTest::addRow("5.5") << 5.5 << "0#.#0"
+                         << "05.50";
+    QTest::addRow("0.22") << 0.22 << "0#.#0"
+                          << "00.22";
+    QTest::addRow("zero") << 0.0 << "0#.#0"
+                          << "00.00";
+    QTest::addRow("wider than pattern") << 123.456 << "0#.#0"
+                                        << "123.46";
+    QTest::addRow("four digits") << 7240.0 << "0###.#0"
+                                 << "7240.00";
+    QTest::addRow("no integer zero") << 0.5 << "####.#0"
+                                     << ".50";
+    QTest::addRow("half up") << 0.015 << "0#.#0"
+                             << "00.02";
+    QTest::addRow("half of smallest") << 0.005 << "0#.#0"
+                                      << "00.01";
+    QTest::addRow("9.4") << 9.4 << "0#.#0"
+                         << "09.40";
+    QTest::addRow("calcium") << 384.0 << "0###.#0"
+                             << "0384.00";
+    QTest::addRow("beta-carotene") << 133.0 << "0######.#0"
+                                   << "0000133.00";
+    QTest::addRow("beta-carotene max") << 5270000.0 << "0######.#0"
+                                       << "5270000.00";
+    QTest::addRow("hundred") << 100.0 << "0#.#0"
+                             << "100.00";
+    QTest::addRow("carry") << 9.995 << "0#.#0"
+                           << "10.00";
+    QTest::addRow("tiny") << 0.000002 << "0#.#0"
+                          << "00.00";
+    QTest::addRow("negative") << -1.5 << "0#.#0"
+                              << "-01.50";
+    QTest::addRow("optional decimal kept") << 1.25 << "0.0#"
+                                           << "1.25";
+    QTest::addRow("optional decimal dropped") << 1.2 << "0.0#"
+                                              << "1.2";
 }
 
 void TestTextRules::formatWithPattern()
@@ -108,19 +126,32 @@ void TestTextRules::formatTextWithPattern_data()
     // A number written as text gives what its value gives; any other text comes back unchanged.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("plain") << "384" << "384.00";
-    QTest::addRow("small") << "0.043" << "00.04";
-    QTest::addRow("half") << "0.015" << "00.02";
-    QTest::addRow("leading zeros") << "007.5" << "07.50";
-    QTest::addRow("zero") << "0" << "00.00";
-    QTest::addRow("zero decimals") << "0.000" << "00.00";
-    QTest::addRow("point only decimals") << ".5" << "00.50";
-    QTest::addRow("more than 15 digits") << "1.23456789012345678" << "01.23";
-    QTest::addRow("padded") << "   9.4" << "09.40";
-    QTest::addRow("exponent") << "2E-06" << "00.00";
-    QTest::addRow("word") << "abc" << "abc";
-    QTest::addRow("marker") << "< 0.5" << "< 0.5";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("plain") << "384"
+                           << "384.00";
+    QTest::addRow("small") << "0.043"
+                           << "00.04";
+    QTest::addRow("half") << "0.015"
+                          << "00.02";
+    QTest::addRow("leading zeros") << "007.5"
+                                   << "07.50";
+    QTest::addRow("zero") << "0"
+                          << "00.00";
+    QTest::addRow("zero decimals") << "0.000"
+                                   << "00.00";
+    QTest::addRow("point only decimals") << ".5"
+                                         << "00.50";
+    QTest::addRow("more than 15 digits") << "1.23456789012345678"
+                                         << "01.23";
+    QTest::addRow("padded") << "   9.4"
+                            << "09.40";
+    QTest::addRow("exponent") << "2E-06"
+                              << "00.00";
+    QTest::addRow("word") << "abc"
+                          << "abc";
+    QTest::addRow("marker") << "< 0.5"
+                            << "< 0.5";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void TestTextRules::formatTextWithPattern()
@@ -134,16 +165,26 @@ void TestTextRules::displayValue_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("plain E") << "1.50E-06" << "<0.0000015";
-    QTest::addRow("below limit E") << "< 1E-6" << "<0.000001";
-    QTest::addRow("below limit mantissa") << "< 8.3E-6" << "<0.0000083";
-    QTest::addRow("fifteen") << "2.80E-15" << "<0.0000000000000028";
-    QTest::addRow("interior zero") << "1.05E-03" << "<0.00105";
-    QTest::addRow("lower case") << "2.5e-1" << "<0.25";
-    QTest::addRow("traces") << "traces" << "traces";
-    QTest::addRow("dash") << "-" << "-";
-    QTest::addRow("below limit") << "< 0.5" << "< 0.5";
-    QTest::addRow("stored number") << "00.22" << "00.22";
+    QTest::addRow("plain E") << "1.50E-06"
+                             << "<0.0000015";
+    QTest::addRow("below limit E") << "< 1E-6"
+                                   << "<0.000001";
+    QTest::addRow("below limit mantissa") << "< 8.3E-6"
+                                          << "<0.0000083";
+    QTest::addRow("fifteen") << "2.80E-15"
+                             << "<0.0000000000000028";
+    QTest::addRow("interior zero") << "1.05E-03"
+                                   << "<0.00105";
+    QTest::addRow("lower case") << "2.5e-1"
+                                << "<0.25";
+    QTest::addRow("traces") << "traces"
+                            << "traces";
+    QTest::addRow("dash") << "-"
+                          << "-";
+    QTest::addRow("below limit") << "< 0.5"
+                                 << "< 0.5";
+    QTest::addRow("stored number") << "00.22"
+                                   << "00.22";
 }
 
 void TestTextRules::displayValue()

@@ -26,7 +26,8 @@ const BodyProfile kWoman30{u"165"_qs, u"60"_qs, u"30"_qs, u"Femme"_qs};
 
 } // namespace
 
-void TestBasalMetabolism::rozaShizgal_data() {
+void TestBasalMetabolism::rozaShizgal_data()
+{
     QTest::addColumn<BodyProfile>("profile");
     QTest::addColumn<WeightGoal>("goal");
     QTest::addColumn<int>("raw");
@@ -47,7 +48,8 @@ void TestBasalMetabolism::rozaShizgal_data() {
         << noSex << WeightGoal::Keep << 1822 << 1822 << Needs{2186, 2505, 2824, 3142, 3461} << 75;
 }
 
-void TestBasalMetabolism::rozaShizgal() {
+void TestBasalMetabolism::rozaShizgal()
+{
     QFETCH(BodyProfile, profile);
     QFETCH(WeightGoal, goal);
     QFETCH(int, raw);
@@ -66,7 +68,8 @@ void TestBasalMetabolism::rozaShizgal() {
     QCOMPARE(result.chart.table.at(5).value, QString::number(needs.at(4)));
 }
 
-void TestBasalMetabolism::texts() {
+void TestBasalMetabolism::texts()
+{
     const Metabolism result = rozaShizgalMetabolism(kMan40, WeightGoal::Lose);
     QStringList labels;
     for (const ChartRow& row : result.chart.table)
@@ -87,14 +90,16 @@ void TestBasalMetabolism::texts() {
              u"Calculs du Métabolisme de Base (MB) selon la formule de Black et al. (1996)..."_qs);
 }
 
-void TestBasalMetabolism::equationByAge_data() {
+void TestBasalMetabolism::equationByAge_data()
+{
     QTest::addColumn<QString>("age");
     QTest::addColumn<MetabolismEquation>("equation");
     QTest::addRow("60") << "60" << MetabolismEquation::RozaShizgal;
     QTest::addRow("61") << "61" << MetabolismEquation::Black;
 }
 
-void TestBasalMetabolism::equationByAge() {
+void TestBasalMetabolism::equationByAge()
+{
     QFETCH(QString, age);
     QFETCH(MetabolismEquation, equation);
     BodyProfile profile = kMan40;
@@ -102,7 +107,8 @@ void TestBasalMetabolism::equationByAge() {
     QCOMPARE(equationForAge(profile), equation);
 }
 
-void TestBasalMetabolism::black_data() {
+void TestBasalMetabolism::black_data()
+{
     QTest::addColumn<BodyProfile>("profile");
     QTest::addColumn<int>("raw");
     // 1.083 × 85^0.48 × 1.72^0.5 × 65^-0.13 = 6.9636 MJ, × 1000 / 4.184 kcal
@@ -111,7 +117,8 @@ void TestBasalMetabolism::black_data() {
     QTest::addRow("woman of 70") << BodyProfile{u"165"_qs, u"60"_qs, u"70"_qs, u"Femme"_qs} << 1214;
 }
 
-void TestBasalMetabolism::black() {
+void TestBasalMetabolism::black()
+{
     QFETCH(BodyProfile, profile);
     QFETCH(int, raw);
     const Metabolism result = blackMetabolism(profile, WeightGoal::Keep);

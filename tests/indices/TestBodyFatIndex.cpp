@@ -14,11 +14,13 @@ private Q_SLOTS:
 
 namespace {
 
-BodyProfile profileOf(const QString& height, const QString& weight, const QString& age, const QString& sex) {
+BodyProfile profileOf(const QString& height, const QString& weight, const QString& age, const QString& sex)
+{
     return {height, weight, age, sex};
 }
 
-QStringList values(const Chart& chart) {
+QStringList values(const Chart& chart)
+{
     QStringList values;
     for (const ChartRow& row : chart.table)
         values << row.value;
@@ -27,7 +29,8 @@ QStringList values(const Chart& chart) {
 
 } // namespace
 
-void TestBodyFatIndex::index_data() {
+void TestBodyFatIndex::index_data()
+{
     QTest::addColumn<BodyProfile>("profile");
     QTest::addColumn<double>("imgValue");
     QTest::addColumn<QString>("imgText");
@@ -61,7 +64,8 @@ void TestBodyFatIndex::index_data() {
                                   << "Trop Maigre";
 }
 
-void TestBodyFatIndex::index() {
+void TestBodyFatIndex::index()
+{
     QFETCH(BodyProfile, profile);
     QFETCH(double, imgValue);
     QFETCH(QString, imgText);
@@ -74,7 +78,8 @@ void TestBodyFatIndex::index() {
     QCOMPARE(result.sexCode, profile.sex == u"Femme" ? 0 : 1);
 }
 
-void TestBodyFatIndex::breakdownOfExample() {
+void TestBodyFatIndex::breakdownOfExample()
+{
     const BodyFatIndex result = computeBodyFatIndex(BodyProfile());
     QCOMPARE(values(result.chart), QStringList({"85", "17", "11.2421", "56.7579", "73.7579"}));
     QCOMPARE(result.chart.table.at(2).label, u"Graisse en Trop"_qs);
@@ -92,7 +97,8 @@ void TestBodyFatIndex::breakdownOfExample() {
     QCOMPARE(woman.chart.table.at(2).label, u"Graisse en Trop"_qs);
 }
 
-void TestBodyFatIndex::fatBelowReference() {
+void TestBodyFatIndex::fatBelowReference()
+{
     const BodyFatIndex result = computeBodyFatIndex(profileOf("150", "45", "16", "Homme"));
     // 11.48 % of 45 kg: 3.834 kg below the 20 % reference
     QCOMPARE(result.excessFat, u"-3.834"_qs);

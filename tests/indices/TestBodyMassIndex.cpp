@@ -13,7 +13,8 @@ private Q_SLOTS:
 
 namespace {
 
-BodyProfile profileOf(const QString& height, const QString& weight) {
+BodyProfile profileOf(const QString& height, const QString& weight)
+{
     BodyProfile profile;
     profile.height = height;
     profile.weight = weight;
@@ -22,7 +23,8 @@ BodyProfile profileOf(const QString& height, const QString& weight) {
 
 } // namespace
 
-void TestBodyMassIndex::classification_data() {
+void TestBodyMassIndex::classification_data()
+{
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("imcText");
@@ -122,7 +124,8 @@ void TestBodyMassIndex::classification_data() {
                                           << "275";
 }
 
-void TestBodyMassIndex::classification() {
+void TestBodyMassIndex::classification()
+{
     QFETCH(QString, height);
     QFETCH(QString, weight);
     QFETCH(QString, imcText);
@@ -137,7 +140,8 @@ void TestBodyMassIndex::classification() {
     QCOMPARE(result.chart.table.at(2).value, gap);
 }
 
-void TestBodyMassIndex::chartOfExample() {
+void TestBodyMassIndex::chartOfExample()
+{
     const BodyMassIndex result = computeBodyMassIndex(profileOf(u"172"_qs, u"85"_qs));
     QCOMPARE(result.imcGap, 28.73 - 25);
     QCOMPARE(result.chart.table.size(), 3);

@@ -21,20 +21,23 @@ namespace {
 const QString kOffice = u"Travail de Bureau"_qs;
 const QString kSleep = u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs;
 
-ChosenRates ratesOf(const QString& name, int sleepRate = 68) {
+ChosenRates ratesOf(const QString& name, int sleepRate = 68)
+{
     ActivityTable table;
     table.setSleepRate(sleepRate);
     return chosenRates(table.row(table.findRow(name)));
 }
 
-BodyProfile profileOf(const QString& weight, const QString& sex) {
+BodyProfile profileOf(const QString& weight, const QString& sex)
+{
     BodyProfile profile;
     profile.weight = weight;
     profile.sex = sex;
     return profile;
 }
 
-EnergyDay dayOf(const QList<EnergyLine>& lines) {
+EnergyDay dayOf(const QList<EnergyLine>& lines)
+{
     EnergyDay day;
     day.setLines(lines);
     return day;
@@ -42,7 +45,8 @@ EnergyDay dayOf(const QList<EnergyLine>& lines) {
 
 } // namespace
 
-void TestEnergyDay::activityTable() {
+void TestEnergyDay::activityTable()
+{
     ActivityTable table;
     const QStringList names = table.names();
     QCOMPARE(names.size(), ActivityTable::kLastRow);
@@ -58,14 +62,16 @@ void TestEnergyDay::activityTable() {
     QCOMPARE(table.row(ActivityTable::kSleepRow).manRate, 75);
 }
 
-void TestEnergyDay::chosenRates() {
+void TestEnergyDay::chosenRates()
+{
     QCOMPARE(ratesOf(kOffice).woman, u"00.0219444"_qs);
     QCOMPARE(ratesOf(kOffice).man, u"00.0233333"_qs);
     QCOMPARE(ratesOf(kSleep, 68).woman, u"68"_qs);
     QCOMPARE(ratesOf(kSleep, 68).man, u"68"_qs);
 }
 
-void TestEnergyDay::addActivity_data() {
+void TestEnergyDay::addActivity_data()
+{
     QTest::addColumn<QString>("activity");
     QTest::addColumn<BodyProfile>("profile");
     QTest::addColumn<int>("hours");
@@ -77,7 +83,8 @@ void TestEnergyDay::addActivity_data() {
     QTest::addRow("sleep whatever the weight") << kSleep << profileOf("120", "Homme") << 8 << "544";
 }
 
-void TestEnergyDay::addActivity() {
+void TestEnergyDay::addActivity()
+{
     QFETCH(QString, activity);
     QFETCH(BodyProfile, profile);
     QFETCH(int, hours);
@@ -95,7 +102,8 @@ void TestEnergyDay::addActivity() {
     QCOMPARE(day.totalCalories(), calories);
 }
 
-void TestEnergyDay::dayLimits() {
+void TestEnergyDay::dayLimits()
+{
     const BodyProfile woman = profileOf(u"60"_qs, u"Femme"_qs);
     EnergyDay day = dayOf({{kSleep, u"8"_qs, u"544"_qs}, {kOffice, u"12"_qs, u"948"_qs}});
 
@@ -123,7 +131,8 @@ void TestEnergyDay::dayLimits() {
     QVERIFY(empty.lines().isEmpty());
 }
 
-void TestEnergyDay::hoursChoice() {
+void TestEnergyDay::hoursChoice()
+{
     const EnergyDay partial = dayOf({{kSleep, u"8"_qs, u"544"_qs}, {kOffice, u"10"_qs, u"790"_qs}});
     // 6 hours free: the office line may go up to 16 hours.
     EnergyDay::HoursChoice choice = partial.hoursChoice(1);
@@ -138,7 +147,8 @@ void TestEnergyDay::hoursChoice() {
     QCOMPARE(choice.current, 7);
 }
 
-void TestEnergyDay::changeActivityHours() {
+void TestEnergyDay::changeActivityHours()
+{
     EnergyDay day = dayOf({{kOffice, u"8"_qs, u"632"_qs}});
     day.changeActivityHours(0, u"3"_qs);
     QCOMPARE(day.lines().at(0).hours, u"3"_qs);
@@ -156,7 +166,8 @@ void TestEnergyDay::changeActivityHours() {
     QCOMPARE(day.lines().at(0).calories, u"544"_qs);
 }
 
-void TestEnergyDay::removeAndClear() {
+void TestEnergyDay::removeAndClear()
+{
     EnergyDay day = dayOf({{kSleep, u"8"_qs, u"544"_qs}, {kOffice, u"8"_qs, u"632"_qs}});
     day.removeActivity(0);
     QCOMPARE(day.lines().size(), 1);

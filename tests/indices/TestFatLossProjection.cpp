@@ -21,17 +21,20 @@ const QString kLine = u"Votre Métabolisme de Base (Besoin Quotidien Vital) est 
 const QString kEquivalence = u"1 gr de Graisse est équivalent à 9 Calories, donc pour perdre 1 kg de Graisse il faut "
                              "Brûler 9000 Calories..."_qs;
 
-ProjectionInputs inputsOf(const QString& excessFat, const QString& calories, const QString& hours, int basal) {
+ProjectionInputs inputsOf(const QString& excessFat, const QString& calories, const QString& hours, int basal)
+{
     return {excessFat, calories, hours, basal, kLine, u"Lundi"_qs};
 }
 
-int narrow(const QString&, int) {
+int narrow(const QString&, int)
+{
     return 0;
 }
 
 } // namespace
 
-void TestFatLossProjection::states_data() {
+void TestFatLossProjection::states_data()
+{
     QTest::addColumn<ProjectionInputs>("inputs");
     QTest::addColumn<ProjectionFrame::State>("state");
     QTest::addColumn<QColor>("colour");
@@ -60,7 +63,8 @@ void TestFatLossProjection::states_data() {
                                          << ProjectionFrame::State::NoExcessFat << QColor(0x40, 0x40, 0) << noFat;
 }
 
-void TestFatLossProjection::states() {
+void TestFatLossProjection::states()
+{
     QFETCH(ProjectionInputs, inputs);
     QFETCH(ProjectionFrame::State, state);
     QFETCH(QColor, colour);
@@ -73,7 +77,8 @@ void TestFatLossProjection::states() {
     QCOMPARE(frame.pointSize, 10);
 }
 
-void TestFatLossProjection::fontFitsTheWidestLine_data() {
+void TestFatLossProjection::fontFitsTheWidestLine_data()
+{
     QTest::addColumn<int>("twipsPerPoint");
     QTest::addColumn<int>("pointSize");
     QTest::addRow("fits at 10") << 1738 << 10;
@@ -82,7 +87,8 @@ void TestFatLossProjection::fontFitsTheWidestLine_data() {
     QTest::addRow("never below 1") << 100000 << 1;
 }
 
-void TestFatLossProjection::fontFitsTheWidestLine() {
+void TestFatLossProjection::fontFitsTheWidestLine()
+{
     QFETCH(int, twipsPerPoint);
     QFETCH(int, pointSize);
     // Only the fat-equivalence line is wide; the others would fit at any size.
@@ -93,7 +99,8 @@ void TestFatLossProjection::fontFitsTheWidestLine() {
     QCOMPARE(frame.pointSize, pointSize);
 }
 
-void TestFatLossProjection::sentence() {
+void TestFatLossProjection::sentence()
+{
     QCOMPARE(projectionSentence(inputsOf("11.2421", "2500", "24", 1489)),
              u"Si vous pouviez Respecter sans aucun problème physique et de santé en général, en Respectant tout "
              "Simplement la Liste des Activités du Fichier ci-dessus (Lundi), vous pourriez perdre vos (11.24)kgs de "

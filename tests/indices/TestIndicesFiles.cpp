@@ -27,12 +27,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestIndicesFiles::init() {
+void TestIndicesFiles::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestIndicesFiles::parameterFileRoundTrip() {
+void TestIndicesFiles::parameterFileRoundTrip()
+{
     QCOMPARE(ParameterFile::write(path("Essai.par"), BodyProfile()), QString());
     QCOMPARE(TestFiles::readBytes(path("Essai.par")), QByteArray("172;85;65;1;\t\r\n"));
 
@@ -46,7 +48,8 @@ void TestIndicesFiles::parameterFileRoundTrip() {
     QCOMPARE(profile.sex, u"Homme"_qs);
 }
 
-void TestIndicesFiles::parameterFileRead_data() {
+void TestIndicesFiles::parameterFileRead_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<BodyProfile>("profile"); // after applying to 150 cm, 50 kg, 20 years, "Homme"
     QTest::addColumn<bool>("error");
@@ -67,7 +70,8 @@ void TestIndicesFiles::parameterFileRead_data() {
     QTest::addRow("empty file") << QByteArray() << BodyProfile{"150", "50", "20", "Homme"} << true;
 }
 
-void TestIndicesFiles::parameterFileRead() {
+void TestIndicesFiles::parameterFileRead()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(BodyProfile, profile);
     QFETCH(bool, error);
@@ -83,7 +87,8 @@ void TestIndicesFiles::parameterFileRead() {
     QCOMPARE(applied.sex, profile.sex);
 }
 
-void TestIndicesFiles::energyListRoundTrip() {
+void TestIndicesFiles::energyListRoundTrip()
+{
     const QList<EnergyLine> lines = {{u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs, "8", "544"},
                                      {u"Travail de Bureau"_qs, "8", "632"}};
     QCOMPARE(EnergyListFile::write(path("Lundi.dep"), lines), QString());
@@ -100,7 +105,8 @@ void TestIndicesFiles::energyListRoundTrip() {
     QCOMPARE(TestFiles::readBytes(path("Vide.dep")), QByteArray());
 }
 
-void TestIndicesFiles::energyListRead() {
+void TestIndicesFiles::energyListRead()
+{
     QVERIFY(TestFiles::writeBytes(path("x.dep"), "Lire;2;134;\r\n\r\nSans Fin;3\nNom seul;\r\n"));
     const EnergyListFile::ReadResult read = EnergyListFile::read(path("x.dep"));
     QCOMPARE(read.error, QString());
@@ -112,13 +118,15 @@ void TestIndicesFiles::energyListRead() {
     QCOMPARE(read.lines.at(2).activity, u"Nom seul"_qs);
 }
 
-void TestIndicesFiles::unreadableFiles() {
+void TestIndicesFiles::unreadableFiles()
+{
     QVERIFY(!ParameterFile::read(path("absent.par")).error.isEmpty());
     QVERIFY(!EnergyListFile::read(path("absent.dep")).error.isEmpty());
     QVERIFY(!ParameterFile::write(path("absent/x.par"), BodyProfile()).isEmpty());
 }
 
-void TestIndicesFiles::markersOfAKindNeverCoexist() {
+void TestIndicesFiles::markersOfAKindNeverCoexist()
+{
     FakeClock clock;
     MarkerFiles markers(m_dir->path(), clock);
     QVERIFY(!markers.first(MarkerKind::Goal));

@@ -22,10 +22,12 @@ private Q_SLOTS:
     void reload();
 
 private:
-    std::unique_ptr<IndicesSession> newSession() {
+    std::unique_ptr<IndicesSession> newSession()
+    {
         return std::make_unique<IndicesSession>(*m_folder, m_fakes.services(), [](const QString&, int) { return 0; });
     }
-    QStringList markers() const {
+    QStringList markers() const
+    {
         return QDir(m_dir->path()).entryList({"*.dem", "*.dep", "*.cho"}, QDir::Files, QDir::Name);
     }
 
@@ -40,7 +42,8 @@ const QString kOffice = u"Travail de Bureau"_qs;
 
 } // namespace
 
-void TestIndicesSession::init() {
+void TestIndicesSession::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_folder = std::make_unique<AppFolder>(m_dir->path());
@@ -50,7 +53,8 @@ void TestIndicesSession::init() {
     m_fakes.sounds = FakeSounds();
 }
 
-void TestIndicesSession::firstRun() {
+void TestIndicesSession::firstRun()
+{
     auto session = newSession();
     session->restoreAtStart();
     QCOMPARE(session->profile().height, u"172"_qs);
@@ -70,7 +74,8 @@ void TestIndicesSession::firstRun() {
     QVERIFY(m_fakes.prompts.asked.isEmpty());
 }
 
-void TestIndicesSession::savedParametersComeBack() {
+void TestIndicesSession::savedParametersComeBack()
+{
     auto session = newSession();
     session->restoreAtStart();
     session->profile() = {u"165"_qs, u"60"_qs, u"30"_qs, u"Femme"_qs};
@@ -89,7 +94,8 @@ void TestIndicesSession::savedParametersComeBack() {
     QCOMPARE(next->bodyFat().imgText, u"27.95"_qs);
 }
 
-void TestIndicesSession::replacingAFileAsksFirst() {
+void TestIndicesSession::replacingAFileAsksFirst()
+{
     auto session = newSession();
     const QString path = m_folder->filePath("Pars/Essai.par");
     QVERIFY(TestFiles::writeBytes(path, "150;50;20;1;\t\r\n"));
@@ -111,7 +117,8 @@ void TestIndicesSession::replacingAFileAsksFirst() {
     QCOMPARE(session->energyListName(), u"Lundi"_qs);
 }
 
-void TestIndicesSession::badParameterFileKeepsTheRest() {
+void TestIndicesSession::badParameterFileKeepsTheRest()
+{
     auto session = newSession();
     session->restoreAtStart();
     QVERIFY(TestFiles::writeBytes(m_folder->filePath("Pars/Faux.par"), "180;999;30;0;\t\r\n"));
@@ -126,7 +133,8 @@ void TestIndicesSession::badParameterFileKeepsTheRest() {
     QVERIFY(markers().isEmpty());
 }
 
-void TestIndicesSession::goalButtonsLeaveOneMarker() {
+void TestIndicesSession::goalButtonsLeaveOneMarker()
+{
     auto session = newSession();
     session->restoreAtStart();
     session->setGoal(WeightGoal::Lose);
@@ -143,7 +151,8 @@ void TestIndicesSession::goalButtonsLeaveOneMarker() {
     QCOMPARE(next->metabolism().basalMetabolism, 1830);
 }
 
-void TestIndicesSession::energyListComesBack() {
+void TestIndicesSession::energyListComesBack()
+{
     auto session = newSession();
     session->restoreAtStart();
     session->selectActivity(kOffice);
@@ -173,7 +182,8 @@ void TestIndicesSession::energyListComesBack() {
     QCOMPARE(next->energyDay().lines().size(), 1);
 }
 
-void TestIndicesSession::activityDay() {
+void TestIndicesSession::activityDay()
+{
     auto session = newSession();
     session->restoreAtStart();
     session->selectActivity(u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs);
@@ -198,7 +208,8 @@ void TestIndicesSession::activityDay() {
     QCOMPARE(m_fakes.prompts.asked.constLast().title, u"Pas assez de Calories Dépensées..."_qs);
 }
 
-void TestIndicesSession::openDialogWithoutExtensionDoesNothing() {
+void TestIndicesSession::openDialogWithoutExtensionDoesNothing()
+{
     auto session = newSession();
     session->restoreAtStart();
     QVERIFY(TestFiles::writeBytes(m_folder->filePath("Pars/Nu"), "150;50;20;0;\t\r\n"));
@@ -209,7 +220,8 @@ void TestIndicesSession::openDialogWithoutExtensionDoesNothing() {
     QVERIFY(m_fakes.prompts.asked.isEmpty());
 }
 
-void TestIndicesSession::reload() {
+void TestIndicesSession::reload()
+{
     auto session = newSession();
     session->restoreAtStart();
     session->reloadParameters();

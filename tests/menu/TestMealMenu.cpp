@@ -28,20 +28,23 @@ namespace {
 
 // A food list row: group code, group name, food code, food name, then 61 components; the first
 // components are `first`, the others "1".
-QStringList foodRow(const QString& group, const QString& name, const QStringList& first = {}) {
+QStringList foodRow(const QString& group, const QString& name, const QStringList& first = {})
+{
     QStringList row = {u"1.1"_qs, group, u"100"_qs, name};
     for (int k = 1; k <= 61; ++k)
         row << (k <= first.size() ? first[k - 1] : u"1"_qs);
     return row;
 }
 
-QString component(const MealMenu& menu, int row, int k) {
+QString component(const MealMenu& menu, int row, int k)
+{
     return menu.text(row, MealMenu::componentColumn(k));
 }
 
 } // namespace
 
-void TestMealMenu::scaleComponentText_data() {
+void TestMealMenu::scaleComponentText_data()
+{
     QTest::addColumn<QString>("per100g");
     QTest::addColumn<double>("grams");
     QTest::addColumn<QString>("expected");
@@ -55,14 +58,16 @@ void TestMealMenu::scaleComponentText_data() {
     QTest::addRow("word reads as 0") << "abc" << 150.0 << "0";
 }
 
-void TestMealMenu::scaleComponentText() {
+void TestMealMenu::scaleComponentText()
+{
     QFETCH(QString, per100g);
     QFETCH(double, grams);
     QFETCH(QString, expected);
     QCOMPARE(ComponentScaling::scaleComponentText(per100g, grams), expected);
 }
 
-void TestMealMenu::rescaleComponentText_data() {
+void TestMealMenu::rescaleComponentText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("oldGrams");
     QTest::addColumn<double>("newGrams");
@@ -75,7 +80,8 @@ void TestMealMenu::rescaleComponentText_data() {
     QTest::addRow("no old grams") << "0.048" << 0.0 << 300.0 << "0.048";
 }
 
-void TestMealMenu::rescaleComponentText() {
+void TestMealMenu::rescaleComponentText()
+{
     QFETCH(QString, text);
     QFETCH(double, oldGrams);
     QFETCH(double, newGrams);
@@ -83,7 +89,8 @@ void TestMealMenu::rescaleComponentText() {
     QCOMPARE(ComponentScaling::rescaleComponentText(text, oldGrams, newGrams), expected);
 }
 
-void TestMealMenu::dashRun_data() {
+void TestMealMenu::dashRun_data()
+{
     QTest::addColumn<int>("widthTwips");
     QTest::addColumn<int>("dashes");
     QTest::addRow("rounded up") << 1600 << 27;
@@ -93,13 +100,15 @@ void TestMealMenu::dashRun_data() {
     QTest::addRow("hidden column") << 0 << 0;
 }
 
-void TestMealMenu::dashRun() {
+void TestMealMenu::dashRun()
+{
     QFETCH(int, widthTwips);
     QFETCH(int, dashes);
     QCOMPARE(MealMenu::dashRun(widthTwips), QString(dashes, u'-'));
 }
 
-void TestMealMenu::addedLineHoldsScaledTexts() {
+void TestMealMenu::addedLineHoldsScaledTexts()
+{
     MealMenu menu;
     menu.addLine(foodRow(u" Fromages "_qs, u" Emmental "_qs, {"0.032", "-", "traces", "< 0.5"}), 150);
     QCOMPARE(menu.rowCount(), 2);
@@ -111,7 +120,8 @@ void TestMealMenu::addedLineHoldsScaledTexts() {
     QVERIFY(!menu.isFoodLine(1));
 }
 
-void TestMealMenu::totals() {
+void TestMealMenu::totals()
+{
     MealMenu menu;
     menu.setColumnWidthSource([](int column) { return column == MealMenu::kCategoryColumn ? 1600 : 600; });
     menu.addLine(foodRow(u"Pains"_qs, u"Baguette"_qs, {"1", "-"}), 150);
@@ -129,7 +139,8 @@ void TestMealMenu::totals() {
     QCOMPARE(totals[MealMenu::componentColumn(3)], u"04.50"_qs);
 }
 
-void TestMealMenu::changingQuantityRescalesTheLine() {
+void TestMealMenu::changingQuantityRescalesTheLine()
+{
     MealMenu menu;
     menu.addLine(foodRow(u"Fromages"_qs, u"Emmental"_qs, {"0.032", "-", "traces", "< 0.5"}), 150);
     menu.addLine(foodRow(u"Fruits"_qs, u"Pomme"_qs), 100);
@@ -145,7 +156,8 @@ void TestMealMenu::changingQuantityRescalesTheLine() {
     QCOMPARE(menu.rowCount(), 3);
 }
 
-void TestMealMenu::removingLines() {
+void TestMealMenu::removingLines()
+{
     MealMenu menu;
     menu.addLine(foodRow(u"Fruits"_qs, u"Pomme"_qs), 100);
     menu.addLine(foodRow(u"Fruits"_qs, u"Poire"_qs), 200);
@@ -160,7 +172,8 @@ void TestMealMenu::removingLines() {
     QVERIFY(menu.isEmpty());
 }
 
-void TestMealMenu::foodNamesAreUnique() {
+void TestMealMenu::foodNamesAreUnique()
+{
     MealMenu menu;
     menu.addLine(foodRow(u"Fruits"_qs, u"Pomme "_qs), 100);
     QVERIFY(menu.containsFood(u" Pomme"_qs));
@@ -168,7 +181,8 @@ void TestMealMenu::foodNamesAreUnique() {
     QVERIFY(!menu.containsFood(u"Poire"_qs));
 }
 
-void TestMealMenu::linesReadFromAFile() {
+void TestMealMenu::linesReadFromAFile()
+{
     MealMenu menu;
     QStringList tenFields = {"100      ", "Fruits", "Pomme", "2", "-", "1", "1", "1", "1", "1"};
     QStringList longLine = foodRow(u"Fruits"_qs, u"Poire"_qs).mid(1);
@@ -190,7 +204,8 @@ void TestMealMenu::linesReadFromAFile() {
     QCOMPARE(component(menu, 2, 8), u"01.00"_qs); // missing in the short line: 0
 }
 
-void TestMealMenu::modelRoles() {
+void TestMealMenu::modelRoles()
+{
     MealMenu menu;
     QAbstractItemModelTester tester(&menu, QAbstractItemModelTester::FailureReportingMode::QtTest);
     menu.setRowIcon(QIcon(QPixmap(16, 16)));

@@ -35,7 +35,8 @@ private:
 
 namespace {
 
-QStringList foodRow(const QString& group, const QString& name, const QString& value) {
+QStringList foodRow(const QString& group, const QString& name, const QString& value)
+{
     QStringList row = {u"1"_qs, group, u"100"_qs, name};
     for (int k = 1; k <= 61; ++k)
         row << (k == 2 ? u"< 0.5"_qs : value);
@@ -44,7 +45,8 @@ QStringList foodRow(const QString& group, const QString& name, const QString& va
 
 } // namespace
 
-void TestMenuFiles::init() {
+void TestMenuFiles::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // One level down, so that a title can try to climb out of "Menus" and stay in the test's folder.
@@ -54,13 +56,15 @@ void TestMenuFiles::init() {
     m_fakes.clock = FakeClock();
 }
 
-void TestMenuFiles::composeTwoLines(MenuSession& session) {
+void TestMenuFiles::composeTwoLines(MenuSession& session)
+{
     session.menu().setColumnWidthSource([](int) { return 600; });
     session.menu().addLine(foodRow(u"Fruits"_qs, u"Pomme"_qs, u"0.032"_qs), 150);
     session.menu().addLine(foodRow(u"Eaux"_qs, u"Eau"_qs, u"traces"_qs), 300);
 }
 
-void TestMenuFiles::savedMenuReopensIdentically() {
+void TestMenuFiles::savedMenuReopensIdentically()
+{
     MenuSession session(m_fakes.services());
     composeTwoLines(session);
     MenuFiles files(*m_folder, m_fakes.services(), session);
@@ -96,7 +100,8 @@ void TestMenuFiles::savedMenuReopensIdentically() {
     QCOMPARE(other.title().text, u"- Menu 10 20 30 -"_qs);
 }
 
-void TestMenuFiles::savingAsksBeforeReplacing() {
+void TestMenuFiles::savingAsksBeforeReplacing()
+{
     MenuSession session(m_fakes.services());
     composeTwoLines(session);
     MenuFiles files(*m_folder, m_fakes.services(), session);
@@ -120,7 +125,8 @@ void TestMenuFiles::savingAsksBeforeReplacing() {
     QVERIFY(TestFiles::readBytes(existing).startsWith("150      ;"));
 }
 
-void TestMenuFiles::savingRefusals() {
+void TestMenuFiles::savingRefusals()
+{
     MenuSession session(m_fakes.services());
     MenuFiles files(*m_folder, m_fakes.services(), session);
     m_fakes.prompts.filesToOpen = {menusPath(u"x.men"_qs)};
@@ -146,7 +152,8 @@ void TestMenuFiles::savingRefusals() {
     QCOMPARE(files.currentMenuPath(), QString());
 }
 
-void TestMenuFiles::fileLines() {
+void TestMenuFiles::fileLines()
+{
     const QString path = menusPath(u"Lignes.men"_qs);
     QVERIFY(TestFiles::writeBytes(path, "100      ;Fruits;Pomme;2;-;1;1;1;1;1;\t\r\n"
                                         "no field\r\n"
@@ -169,7 +176,8 @@ void TestMenuFiles::fileLines() {
     QCOMPARE(menu.text(2, MealMenu::componentColumn(61)), u"00.00"_qs);
 }
 
-void TestMenuFiles::openingNamesTheMenu() {
+void TestMenuFiles::openingNamesTheMenu()
+{
     QVERIFY(TestFiles::writeBytes(menusPath(u"Repas.lundi.men"_qs), "100      ;Fruits;Pomme;2;\t\r\n"));
     MenuSession session(m_fakes.services());
     MenuFiles files(*m_folder, m_fakes.services(), session);
@@ -191,7 +199,8 @@ void TestMenuFiles::openingNamesTheMenu() {
     QCOMPARE(files.currentMenuPath(), QString());
 }
 
-void TestMenuFiles::readErrorKeepsRowsAndSaysWhy() {
+void TestMenuFiles::readErrorKeepsRowsAndSaysWhy()
+{
     MenuSession session(m_fakes.services());
     composeTwoLines(session);
     MenuFiles files(*m_folder, m_fakes.services(), session);
@@ -206,7 +215,8 @@ void TestMenuFiles::readErrorKeepsRowsAndSaysWhy() {
     QCOMPARE(session.title().text, u"Absent"_qs);
 }
 
-void TestMenuFiles::deleteSavedMenu_data() {
+void TestMenuFiles::deleteSavedMenu_data()
+{
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("file"); // below the test's folder
     QTest::addColumn<PromptAnswer>("answer");
@@ -226,7 +236,8 @@ void TestMenuFiles::deleteSavedMenu_data() {
                                                << "app/x.men" << PromptAnswer::Yes << false << false;
 }
 
-void TestMenuFiles::deleteSavedMenu() {
+void TestMenuFiles::deleteSavedMenu()
+{
     QFETCH(QString, title);
     QFETCH(QString, file);
     QFETCH(PromptAnswer, answer);
@@ -255,7 +266,8 @@ void TestMenuFiles::deleteSavedMenu() {
     QCOMPARE(session.title().text, deleted ? u"- Mon Nouveau Menu -"_qs : title);
 }
 
-void TestMenuFiles::reload() {
+void TestMenuFiles::reload()
+{
     MenuSession session(m_fakes.services());
     MenuFiles files(*m_folder, m_fakes.services(), session);
     QVERIFY(!files.reloadMenu());

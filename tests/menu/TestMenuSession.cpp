@@ -23,7 +23,8 @@ private:
 
 namespace {
 
-QStringList foodRow(const QString& group, const QString& name) {
+QStringList foodRow(const QString& group, const QString& name)
+{
     QStringList row = {u"1"_qs, group, u"100"_qs, name};
     for (int k = 1; k <= 61; ++k)
         row << u"2"_qs;
@@ -32,12 +33,14 @@ QStringList foodRow(const QString& group, const QString& name) {
 
 } // namespace
 
-void TestMenuSession::init() {
+void TestMenuSession::init()
+{
     m_fakes.prompts = FakePrompts();
     m_fakes.sounds = FakeSounds();
 }
 
-void TestMenuSession::keyFilter_data() {
+void TestMenuSession::keyFilter_data()
+{
     QTest::addColumn<QuantityKey>("key");
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<QString>("remembered");
@@ -68,7 +71,8 @@ void TestMenuSession::keyFilter_data() {
         << "150      " << false << "150      " << false << "Le Maximum Autorisé est de 10000gr" << false;
 }
 
-void TestMenuSession::keyFilter() {
+void TestMenuSession::keyFilter()
+{
     QFETCH(QuantityKey, key);
     QFETCH(QString, boxText);
     QFETCH(QString, remembered);
@@ -93,7 +97,8 @@ void TestMenuSession::keyFilter() {
         QCOMPARE(session.rememberedQuantity(), newBoxText);
 }
 
-void TestMenuSession::confirmAddition_data() {
+void TestMenuSession::confirmAddition_data()
+{
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<bool>("added");
@@ -113,7 +118,8 @@ void TestMenuSession::confirmAddition_data() {
                          << "0" << false << true << "Aucune donnée écrite...";
 }
 
-void TestMenuSession::confirmAddition() {
+void TestMenuSession::confirmAddition()
+{
     QFETCH(QString, group);
     QFETCH(QString, boxText);
     QFETCH(bool, added);
@@ -137,7 +143,8 @@ void TestMenuSession::confirmAddition() {
         QCOMPARE(outcome.boxText, std::optional<QString>(QString()));
 }
 
-void TestMenuSession::duplicateFoodIsRefused() {
+void TestMenuSession::duplicateFoodIsRefused()
+{
     MenuSession session(m_fakes.services());
     QVERIFY(!session.startAdding({}));
     QVERIFY(session.startAdding(foodRow(u"Fruits"_qs, u"Pomme"_qs)));
@@ -154,7 +161,8 @@ void TestMenuSession::duplicateFoodIsRefused() {
     QCOMPARE(session.menu().text(2, 0), u"Total = 450 grs"_qs);
 }
 
-void TestMenuSession::changeLineQuantity() {
+void TestMenuSession::changeLineQuantity()
+{
     MenuSession session(m_fakes.services());
     session.startAdding(foodRow(u"Fruits"_qs, u"Pomme"_qs));
     session.confirmQuantity(u"150"_qs, -1);
@@ -181,7 +189,8 @@ void TestMenuSession::changeLineQuantity() {
     QCOMPARE(m_fakes.prompts.asked.size(), 1);
 }
 
-void TestMenuSession::clearAndToggle() {
+void TestMenuSession::clearAndToggle()
+{
     MenuSession session(m_fakes.services());
     QCOMPARE(session.menuButtonCaption(), u"Créer Menu"_qs);
     session.toggleMenuMode();

@@ -23,7 +23,8 @@ struct Request {
 };
 
 // The options as "--name value" pairs, or an error text.
-std::optional<Request> parse(const QStringList& arguments, QString& error) {
+std::optional<Request> parse(const QStringList& arguments, QString& error)
+{
     QMap<QString, QString> values;
     for (qsizetype i = 0; i < arguments.size(); i += 2) {
         if (!kOptions.contains(arguments[i]) || i + 1 >= arguments.size()) {
@@ -56,13 +57,15 @@ std::optional<Request> parse(const QStringList& arguments, QString& error) {
     return request;
 }
 
-void printLine(QTextStream& out, const char* key, const QString& value) {
+void printLine(QTextStream& out, const char* key, const QString& value)
+{
     out << key << ": " << value << '\n';
 }
 
 } // namespace
 
-int run(CliContext& context) {
+int run(CliContext& context)
+{
     QString error;
     const std::optional<Request> request = parse(context.arguments, error);
     if (!request) {

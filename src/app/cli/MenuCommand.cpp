@@ -5,7 +5,8 @@
 
 namespace MenuCommand {
 
-int run(CliContext& context) {
+int run(CliContext& context)
+{
     if (context.arguments.size() != 1) {
         context.err << "usage: calorama-cli menu FICHIER.men\n";
         return 2;

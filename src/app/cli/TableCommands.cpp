@@ -6,12 +6,14 @@
 
 namespace TableCommands {
 
-const FoodTable& embeddedTable() {
+const FoodTable& embeddedTable()
+{
     static const FoodTable table = FoodFileReader(EmbeddedFiles::kFoodTable).read().value_or(FoodTable());
     return table;
 }
 
-int table(CliContext& context) {
+int table(CliContext& context)
+{
     const FoodTable& table = embeddedTable();
     context.out << "rows: " << table.rowCount() << '\n'
                 << "fields: " << table.fieldCount() << '\n'
@@ -20,7 +22,8 @@ int table(CliContext& context) {
     return 0;
 }
 
-int categories(CliContext& context) {
+int categories(CliContext& context)
+{
     // The blank first entry prints as an empty line.
     for (const QString& entry : CategoryList::entries(embeddedTable()))
         context.out << (entry == u" " ? QString() : entry) << '\n';
