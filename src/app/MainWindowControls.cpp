@@ -59,20 +59,109 @@ QTableView* reportList(QWidget* parent, const QString& text, const QString& back
     return list;
 }
 
-QPushButton* captionButton(QWidget* panel, const QString& caption, const QString& tipTitle, const QString& tipText)
-{
-    auto* button = new QPushButton(caption, panel);
-    setTitledToolTip(button, tipTitle, tipText);
-    return button;
-}
+// The side panel's buttons: each carries a tooltip made of a title and a text.
+struct PanelButton {
+    const char16_t* captionOrPicture;
+    const char16_t* tipTitle;
+    const char16_t* tipText;
+    QRect twips;
+};
 
-QToolButton* pictureButton(QWidget* panel, const QString& picture, const QString& tipTitle, const QString& tipText)
+struct CaptionButton {
+    QPushButton* MainWindowControls::*control;
+    PanelButton button;
+};
+
+struct PictureButton {
+    QToolButton* MainWindowControls::*control;
+    PanelButton button;
+};
+
+const CaptionButton kCaptionButtons[] = {
+    {&MainWindowControls::command6,
+     {u"?",
+      u"Infos:",
+      u"Cliquer ICI pour avoir des Infos sur l'Origine des Données du programme....",
+      {1560, 120, 255, 495}}},
+    {&MainWindowControls::myButton3,
+     {u"Recherche Conditionnelle",
+      u"Recherche:",
+      u"Cliquer ICI pour Définir vos Conditions pour votre Régime...",
+      {120, 720, 1695, 495}}},
+    {&MainWindowControls::myButton5,
+     {u"Type Régime", u"Type de Menu:", u"Cliquer pour Choisir le Type de Menu à Créer...", {120, 1920, 1095, 495}}},
+    {&MainWindowControls::command2,
+     {u"Choix des Colonnes",
+      u"Réglages:",
+      u"Cliquer ICI pour Choisir vos Colonnes de renseignements et Détails...",
+      {120, 2520, 1695, 495}}},
+    {&MainWindowControls::command35,
+     {u"Imprimer le Menu",
+      u"Impression :",
+      u"Cliquez ici pour Imprimer le Menu Actuellement Affichée...",
+      {120, 3120, 1695, 495}}},
+    {&MainWindowControls::myButton1,
+     {u"Enregistrer  Menu", u"Enregistrer:", u"Cliquer ICI pour Enregistrer le Menu...", {120, 3720, 1695, 495}}},
+    {&MainWindowControls::command5,
+     {u"Créer Menu", u"Menu:", u"Cliquer ICI pour (Créer/Annuler) un Menu...", {120, 4320, 1095, 495}}},
+    {&MainWindowControls::command4,
+     {u"Mes Menus",
+      u"Menus Enregistrés:",
+      u"Cliquer ICI pour Choisir parmis vos Menus Enregistrés...",
+      {120, 4920, 1095, 495}}},
+    {&MainWindowControls::cmdQuit,
+     {u"Exit", u"Quitter:", u"Cliquer ICI pour Arrêter le Programme...", {720, 7560, 1095, 495}}},
+};
+
+const PictureButton kPictureButtons[] = {
+    {&MainWindowControls::myButton10,
+     {u"help-video", u"Aide en Vidéos:", u"Cliquer pour Afficher l'Aide en Vidéos...", {120, 120, 855, 495}}},
+    {&MainWindowControls::myButton4,
+     {u"message",
+      u"Message à l'auteur:",
+      u"Envoyer un Message ou une Suggestion à l'auteur...",
+      {1080, 120, 375, 495}}},
+    {&MainWindowControls::myButton13,
+     {u"all-columns",
+      u"Liste dans (Réglages):",
+      u"Cliquer ICI pour Afficher les (61) Colonnes de Détails...",
+      {120, 1320, 495, 495}}},
+    {&MainWindowControls::myButton8,
+     {u"my-columns",
+      u"Liste dans (Réglages):",
+      u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de Colonnes à Afficher et Enregistrée au paravant...",
+      {720, 1320, 495, 495}}},
+    {&MainWindowControls::myButton6,
+     {u"colour-columns",
+      u"Colorier les Colonnes:",
+      u"Cliquer ICI pour Colorier les Colonnes Alternativement...",
+      {1320, 1320, 495, 495}}},
+    {&MainWindowControls::myButton12,
+     {u"indices",
+      u"Indice et Stats:",
+      u"Cliquer ICI pour Calculer votre Indice Corporel et de Masse Grasse...",
+      {1320, 1920, 495, 495}}},
+    {&MainWindowControls::myButton9,
+     {u"delete-menu",
+      u"Suprimer un Menu:",
+      u"Cliquer ICI pour Supprimer un Menu déjà Enregistré...",
+      {1320, 4320, 495, 495}}},
+    {&MainWindowControls::myButton11,
+     {u"reload-menu",
+      u"Annuler mes Dernières Modifs:",
+      u"Cliquer ICI pour Recharger le Dernier Fichier Demandé...(Si pas Enregistré)...",
+      {1320, 4920, 495, 495}}},
+    {&MainWindowControls::myButton2,
+     {u"list-zones",
+      u"Affichage :",
+      u"Cliquez ici pour Agrandir/Diminuer la Zone de Liste de votre Choix...",
+      {120, 7560, 495, 495}}},
+};
+
+void finish(QAbstractButton* button, const PanelButton& spec)
 {
-    auto* button = new QToolButton(panel);
-    button->setIcon(QIcon(u":/pictures/"_qs + picture + u".svg"_qs));
-    button->setIconSize(QSize(24, 24));
-    setTitledToolTip(button, tipTitle, tipText);
-    return button;
+    setTitledToolTip(button, QString::fromUtf16(spec.tipTitle), QString::fromUtf16(spec.tipText));
+    placeInTwips(button, spec.twips.x(), spec.twips.y(), spec.twips.width(), spec.twips.height());
 }
 
 void buildTopAndMiddle(MainWindowControls& c, QWidget* window)
@@ -104,9 +193,11 @@ void buildTopAndMiddle(MainWindowControls& c, QWidget* window)
     c.text1->setToolTip(u"Saisir ICI le Critère de votre Recherche Manuelle..."_qs);
     placeInTwips(c.text1, 4680, 840, 2775, 285);
 
-    c.command3 = captionButton(window, u"Lancer la Recherche Manuelle"_qs, u"Recherche:"_qs,
-                               u"Cliquer ICI pour Lancer votre Recherche en Manuelle par Critère..."_qs);
-    placeInTwips(c.command3, 7560, 600, 2055, 495);
+    c.command3 = new QPushButton(u"Lancer la Recherche Manuelle"_qs, window);
+    finish(c.command3, {u"",
+                        u"Recherche:",
+                        u"Cliquer ICI pour Lancer votre Recherche en Manuelle par Critère...",
+                        {7560, 600, 2055, 495}});
 
     c.label7 = label(window, u"Total Résultat ()"_qs, timesFont(9), rgb(64, 64, 64));
     c.label7->setStyleSheet(u"color: rgb(64, 64, 64); background: white; border: 1px solid gray;"_qs);
@@ -162,60 +253,17 @@ void buildPanel(MainWindowControls& c, QWidget* window)
     panel->setStyleSheet(u"background: white;"_qs);
     placeInTwips(panel, 14160, 0, 2055, 8295);
 
-    c.myButton10 =
-        pictureButton(panel, u"help-video"_qs, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
-    placeInTwips(c.myButton10, 120, 120, 855, 495);
-    c.myButton4 = pictureButton(panel, u"message"_qs, u"Message à l'auteur:"_qs,
-                                u"Envoyer un Message ou une Suggestion à l'auteur..."_qs);
-    placeInTwips(c.myButton4, 1080, 120, 375, 495);
-    c.command6 = captionButton(panel, u"?"_qs, u"Infos:"_qs,
-                               u"Cliquer ICI pour avoir des Infos sur l'Origine des Données du programme...."_qs);
-    placeInTwips(c.command6, 1560, 120, 255, 495);
-    c.myButton3 = captionButton(panel, u"Recherche Conditionnelle"_qs, u"Recherche:"_qs,
-                                u"Cliquer ICI pour Définir vos Conditions pour votre Régime..."_qs);
-    placeInTwips(c.myButton3, 120, 720, 1695, 495);
-    c.myButton13 = pictureButton(panel, u"all-columns"_qs, u"Liste dans (Réglages):"_qs,
-                                 u"Cliquer ICI pour Afficher les (61) Colonnes de Détails..."_qs);
-    placeInTwips(c.myButton13, 120, 1320, 495, 495);
-    c.myButton8 = pictureButton(
-        panel, u"my-columns"_qs, u"Liste dans (Réglages):"_qs,
-        u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de Colonnes à Afficher et Enregistrée au paravant..."_qs);
-    placeInTwips(c.myButton8, 720, 1320, 495, 495);
-    c.myButton6 = pictureButton(panel, u"colour-columns"_qs, u"Colorier les Colonnes:"_qs,
-                                u"Cliquer ICI pour Colorier les Colonnes Alternativement..."_qs);
-    placeInTwips(c.myButton6, 1320, 1320, 495, 495);
-    c.myButton5 = captionButton(panel, u"Type Régime"_qs, u"Type de Menu:"_qs,
-                                u"Cliquer pour Choisir le Type de Menu à Créer..."_qs);
-    placeInTwips(c.myButton5, 120, 1920, 1095, 495);
-    c.myButton12 = pictureButton(panel, u"indices"_qs, u"Indice et Stats:"_qs,
-                                 u"Cliquer ICI pour Calculer votre Indice Corporel et de Masse Grasse..."_qs);
-    placeInTwips(c.myButton12, 1320, 1920, 495, 495);
-    c.command2 = captionButton(panel, u"Choix des Colonnes"_qs, u"Réglages:"_qs,
-                               u"Cliquer ICI pour Choisir vos Colonnes de renseignements et Détails..."_qs);
-    placeInTwips(c.command2, 120, 2520, 1695, 495);
-    c.command35 = captionButton(panel, u"Imprimer le Menu"_qs, u"Impression :"_qs,
-                                u"Cliquez ici pour Imprimer le Menu Actuellement Affichée..."_qs);
-    placeInTwips(c.command35, 120, 3120, 1695, 495);
-    c.myButton1 = captionButton(panel, u"Enregistrer  Menu"_qs, u"Enregistrer:"_qs,
-                                u"Cliquer ICI pour Enregistrer le Menu..."_qs);
-    placeInTwips(c.myButton1, 120, 3720, 1695, 495);
-    c.command5 = captionButton(panel, u"Créer Menu"_qs, u"Menu:"_qs, u"Cliquer ICI pour (Créer/Annuler) un Menu..."_qs);
-    placeInTwips(c.command5, 120, 4320, 1095, 495);
-    c.myButton9 = pictureButton(panel, u"delete-menu"_qs, u"Suprimer un Menu:"_qs,
-                                u"Cliquer ICI pour Supprimer un Menu déjà Enregistré..."_qs);
-    placeInTwips(c.myButton9, 1320, 4320, 495, 495);
-    c.command4 = captionButton(panel, u"Mes Menus"_qs, u"Menus Enregistrés:"_qs,
-                               u"Cliquer ICI pour Choisir parmis vos Menus Enregistrés..."_qs);
-    placeInTwips(c.command4, 120, 4920, 1095, 495);
-    c.myButton11 = pictureButton(panel, u"reload-menu"_qs, u"Annuler mes Dernières Modifs:"_qs,
-                                 u"Cliquer ICI pour Recharger le Dernier Fichier Demandé...(Si pas Enregistré)..."_qs);
-    placeInTwips(c.myButton11, 1320, 4920, 495, 495);
+    for (const CaptionButton& entry : kCaptionButtons) {
+        auto* button = c.*entry.control = new QPushButton(QString::fromUtf16(entry.button.captionOrPicture), panel);
+        finish(button, entry.button);
+    }
+    for (const PictureButton& entry : kPictureButtons) {
+        auto* button = c.*entry.control = new QToolButton(panel);
+        button->setIcon(QIcon(u":/pictures/"_qs + QString::fromUtf16(entry.button.captionOrPicture) + u".svg"_qs));
+        button->setIconSize(QSize(24, 24));
+        finish(button, entry.button);
+    }
     c.picture1 = picture(panel, u":/pictures/panel-side.svg"_qs, 360, 5640, 1500, 1665);
-    c.myButton2 = pictureButton(panel, u"list-zones"_qs, u"Affichage :"_qs,
-                                u"Cliquez ici pour Agrandir/Diminuer la Zone de Liste de votre Choix..."_qs);
-    placeInTwips(c.myButton2, 120, 7560, 495, 495);
-    c.cmdQuit = captionButton(panel, u"Exit"_qs, u"Quitter:"_qs, u"Cliquer ICI pour Arrêter le Programme..."_qs);
-    placeInTwips(c.cmdQuit, 720, 7560, 1095, 495);
     c.picture3 = picture(panel, u":/pictures/loading-cover.svg"_qs, 120, 120, 2055, 7275);
     c.picture3->hide();
 
