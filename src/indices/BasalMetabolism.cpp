@@ -53,10 +53,6 @@ int adjustForGoal(int raw, WeightGoal goal)
     return raw;
 }
 
-const QString kChartTail =
-    u";yAxisName=;numberPrefix=;numberSuffix=kgs;shownames=1;showvalues=1;showpercentvalues=0;"
-    "showpercentintooltip=0;enablemultislicing=0;issliced=0;decimals=2;labelDisplay=Rotate;slantLabels=1"_qs;
-
 } // namespace
 
 MetabolismEquation equationForAge(const BodyProfile& profile)
@@ -86,7 +82,7 @@ Metabolism computeMetabolism(const BodyProfile& profile, WeightGoal goal, Metabo
     result.chart.params = u"caption=Votre Métabolisme Basal est de au Minimum (MB = "_qs + rawText +
                           u" calories) ;subcaption=En Fonction de votre Profil surveillez votre Consommation Maxi de "
                           "Calories/Jour"_qs +
-                          kChartTail;
+                          Chart::kParamsTail;
     // The narrower chart uncovers the goal buttons at its right.
     result.chart.widthTwips = 8000;
     result.metabolismLine =

@@ -39,10 +39,6 @@ const MassClass& classOf(double rounded)
     return kLastClass;
 }
 
-const QString kChartTail =
-    u";yAxisName=;numberPrefix=;numberSuffix=kgs;shownames=1;showvalues=1;showpercentvalues=0;"
-    "showpercentintooltip=0;enablemultislicing=0;issliced=0;decimals=2;labelDisplay=Rotate;slantLabels=1"_qs;
-
 } // namespace
 
 BodyMassIndex computeBodyMassIndex(const BodyProfile& profile)
@@ -64,7 +60,8 @@ BodyMassIndex computeBodyMassIndex(const BodyProfile& profile)
         {u"Votre Indice IMC"_qs, result.imcText},
         {gapLabel, numberText(result.imcGap)},
     };
-    result.chart.params = u"caption=Votre Indice de Masse Corporelle est de "_qs + bodyMassCaption(result) + kChartTail;
+    result.chart.params =
+        u"caption=Votre Indice de Masse Corporelle est de "_qs + bodyMassCaption(result) + Chart::kParamsTail;
     result.chart.widthTwips = 9615;
     return result;
 }
