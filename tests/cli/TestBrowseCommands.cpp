@@ -1,25 +1,11 @@
 #include "RunningProgram.h"
 
+#include "CliRun.h"
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 namespace {
-
-struct CliOutput {
-    QStringList rows;
-    QString error;
-};
-
-CliOutput runCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(CALORAMA_CLI), arguments);
-    process.waitForFinished();
-    return {QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError()).trimmed()};
-}
 
 QStringList windowRows(const ReportListModel& model)
 {
@@ -52,8 +38,8 @@ private Q_SLOTS:
         QLineEdit* box = m_program.controls().text1;
         box->setText(query);
         QTest::keyClick(box, Qt::Key_Return);
-        const CliOutput cli = runCli({u"search"_qs, query});
-        QCOMPARE(cli.rows, windowRows(m_program.window().foodList()));
+        const CliRun cli = CliRun::of({u"search"_qs, query});
+        QCOMPARE(cli.lines, windowRows(m_program.window().foodList()));
         QCOMPARE(cli.error, box->text());
     }
 
@@ -63,10 +49,10 @@ private Q_SLOTS:
         const int index = categories->findText(u"Fromages affinés à pâte dure"_qs);
         categories->setCurrentIndex(index);
         Q_EMIT categories->activated(index);
-        const CliOutput cli = runCli({u"category"_qs, categories->currentText()});
-        QVERIFY(!cli.rows.isEmpty());
-        QCOMPARE(cli.rows, windowRows(m_program.window().foodList()));
-        for (const QString& row : cli.rows)
+        const CliRun cli = CliRun::of({u"category"_qs, categories->currentText()});
+        QVERIFY(!cli.lines.isEmpty());
+        QCOMPARE(cli.lines, windowRows(m_program.window().foodList()));
+        for (const QString& row : cli.lines)
             QCOMPARE(row.count(u'\t'), 64);
     }
 

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include <QProcess>
+#include "CliRun.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,11 +26,9 @@ struct Run {
 
 Run runCli(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(CALORAMA_CLI), QStringList{u"indices"_qs} + arguments);
-    process.waitForFinished();
-    Run run{process.exitCode(), {}};
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+    const CliRun cli = CliRun::of(QStringList{u"indices"_qs} + arguments);
+    Run run{cli.exitCode, {}};
+    for (const QString& line : cli.lines) {
         const qsizetype colon = line.indexOf(u": ");
         run.values.insert(line.left(colon), line.mid(colon + 2));
     }

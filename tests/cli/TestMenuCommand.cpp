@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include <QProcess>
+#include "CliRun.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,17 +14,9 @@ private Q_SLOTS:
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-Run runCli(const QStringList& arguments)
+CliRun runCli(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(CALORAMA_CLI), QStringList{u"menu"_qs} + arguments);
-    process.waitForFinished();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)};
+    return CliRun::of(QStringList{u"menu"_qs} + arguments);
 }
 
 } // namespace
@@ -37,7 +29,7 @@ void TestMenuCommand::printsTheMenuWithRebuiltTotals()
     QVERIFY(TestFiles::writeBytes(path, "150      ;Fruits;P\xe2tes;1.5;-;\t\r\n"
                                         "300      ;Laitiers;Cr\xe8me;<0.75;traces;2;\t\r\n"
                                         "Total = 1 grs;---;--;99.00;\t\r\n"));
-    const Run run = runCli({path});
+    const CliRun run = runCli({path});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines.size(), 3);
     const QStringList first = run.lines[0].split(u'\t');
@@ -53,7 +45,7 @@ void TestMenuCommand::refusesBadInput()
 {
     QCOMPARE(runCli({}).exitCode, 2);
     QCOMPARE(runCli({u"a.men"_qs, u"b.men"_qs}).exitCode, 2);
-    const Run missing = runCli({u"/nonexistent/Absent.men"_qs});
+    const CliRun missing = runCli({u"/nonexistent/Absent.men"_qs});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.lines.isEmpty());
 }
