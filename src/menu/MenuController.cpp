@@ -94,7 +94,11 @@ MenuController::MenuController(MainWindow& window, FoodBrowser& browser)
     m_quantite->text1->installEventFilter(this);
 }
 
-MenuController::~MenuController() = default;
+MenuController::~MenuController()
+{
+    // The window goes before this object does: its box must not call a half-destroyed filter.
+    m_quantite->text1->removeEventFilter(this);
+}
 
 void MenuController::buildPopups()
 {
