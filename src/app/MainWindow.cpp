@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 
@@ -69,8 +68,7 @@ MainWindow::MainWindow(const AppFolder& folder, Services services, BaseNameSourc
     setStyleSheet(u"MainWindow { background: white; }"_qs);
     WindowRules::removeCloseCommand(this);
     resize(normalClientSize());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowRules::centreOnScreen(this);
 
     m_controls.listView2->setModel(&m_foodList);
     m_controls.listView1->setModel(&m_menu.menu());

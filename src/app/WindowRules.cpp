@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QWidget>
 
 namespace WindowRules {
@@ -39,6 +40,12 @@ void removeCloseCommand(QWidget* window)
 void placeInTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(Twips::rect(left, top, width, height));
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void setTitledToolTip(QWidget* widget, const QString& title, const QString& text)

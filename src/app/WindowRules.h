@@ -16,6 +16,8 @@ void removeCloseCommand(QWidget* window);
 
 void placeInTwips(QWidget* widget, int left, int top, int width, int height);
 
+void centreOnScreen(QWidget* window);
+
 // The tooltip of the program's buttons: a bold title over a text.
 void setTitledToolTip(QWidget* widget, const QString& title, const QString& text);
 

@@ -50,6 +50,7 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
     setFixedSize(Twips::toPixels(7080 - 120), Twips::toPixels(5895 - 505));
     setStyleSheet(u"ReglagesWindow { background: white; }"_qs);
     removeCloseCommand(this);
+    centreOnScreen(this);
 
     label1->setFont(timesFont(9.75, true));
     label1->setStyleSheet(u"color: rgb(0, 0, 128)"_qs);

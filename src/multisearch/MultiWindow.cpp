@@ -12,6 +12,7 @@ MultiWindow::MultiWindow(QWidget* parent)
     setWindowTitle(u"Page de Sélections en Recherche Multi-Conditionnelle..."_qs);
     setFixedSize(Twips::toPixels(12870), Twips::toPixels(5775));
     WindowRules::removeCloseCommand(this);
+    WindowRules::centreOnScreen(this);
     WindowRules::placeInTwips(m_lstSources, 120, 600, 6135, 4935);
 }
 
