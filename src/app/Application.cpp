@@ -56,6 +56,10 @@ bool Application::start()
     m_foodBrowser = new FoodBrowser(*m_mainWindow);
     m_columnSelector = new ColumnSelector(*m_reglages, *m_mainWindow, *m_foodBrowser);
     m_menuController = new MenuController(*m_mainWindow, *m_foodBrowser);
+    // Every load rebuilds the lists' columns. 10 ms later the saved column choice is applied, then
+    // the columns are coloured: both timers share one interval, so they fire in this order.
+    QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
+    QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_foodBrowser, &FoodBrowser::scheduleColouring);
     if (!m_mainWindow->open())
         return false;
 

@@ -84,7 +84,6 @@ FoodBrowser::FoodBrowser(MainWindow& window)
     }
     connect(&m_timer1, &QTimer::timeout, this, &FoodBrowser::fitMenuListNameColumns);
     connect(&m_timer8, &QTimer::timeout, this, &FoodBrowser::colourComponentColumns);
-    connect(&window, &MainWindow::foodTableLoaded, &m_timer8, qOverload<>(&QTimer::start));
 }
 
 void FoodBrowser::categoryClicked()

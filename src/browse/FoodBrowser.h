@@ -26,6 +26,8 @@ public:
     void autoSizeNameColumns();
     // Fits the menu list's name columns once the events that changed the menu are done.
     void scheduleMenuColumnFit() { m_timer1.start(); }
+    // Colours the columns once the events that follow a load are done.
+    void scheduleColouring() { m_timer8.start(); }
 
     QMenu* foodListMenu() const { return m_mnMenu; }
 

@@ -47,8 +47,6 @@ ColumnSelector::ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, F
     const MainWindowControls& main = mainWindow.controls();
     connect(main.command2, &QPushButton::clicked, this, &ColumnSelector::open);
     connect(main.myButton8, &QToolButton::clicked, this, &ColumnSelector::resetMyColumns);
-    // Every load rebuilds the lists' columns; the saved choice is applied again once it is done.
-    connect(&mainWindow, &MainWindow::foodTableLoaded, &window.timer1, qOverload<>(&QTimer::start));
 }
 
 void ColumnSelector::open()
@@ -57,6 +55,11 @@ void ColumnSelector::open()
     m_mainWindow.hide();
     m_window.timer2.start();
     m_window.show();
+}
+
+void ColumnSelector::scheduleLoad()
+{
+    m_window.timer1.start();
 }
 
 void ColumnSelector::loadColumnSelection()

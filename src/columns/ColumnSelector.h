@@ -16,6 +16,8 @@ public:
     ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, FoodBrowser& browser);
 
     void open();
+    // Reads and applies the saved choice once the events that follow a load are done.
+    void scheduleLoad();
     void loadColumnSelection();
     void saveColumnSelection();
     void applyDefaultSelection();
