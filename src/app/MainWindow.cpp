@@ -14,12 +14,11 @@
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodFileReader.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -30,7 +29,7 @@ namespace {
 const QString kCaption = u"Calorama...Créateur de Plats et de Menus Diététiques...Calculs de Masse Grasse - Masse "
                          "Corporelle - Métabolisme de Base - Dépenses Energétiques"_qs;
 
-// Letting window events run after every line keeps the progress bar and the blinking label alive
+// Letting window events run every 64 lines keeps the progress bar and the blinking label alive
 // without slowing the load down.
 constexpr int kLinesBetweenEvents = 64;
 
