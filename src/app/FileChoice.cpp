@@ -51,4 +51,18 @@ std::optional<QString> bareName(const QString& path)
     return fileName.section(u'.', 0, 0);
 }
 
+Prompt nothingToReloadPrompt()
+{
+    return {u"Rien à Recharger puisque rien Ouvert..."_qs, u"Vous n'avez encore rien Ouvert comme Fichier..."_qs,
+            PromptIcon::Information, PromptButtons::Ok};
+}
+
+Prompt reloadedPrompt(const QString& name)
+{
+    return {u"Annulation des Modifications..."_qs,
+            u"Les Modifications sont (Annulées) sur le Fichier\r\n("_qs + name +
+                u")\r\nCe Fichier est Ré-Ouvert comme à l'Initial..."_qs,
+            PromptIcon::Information, PromptButtons::Ok};
+}
+
 } // namespace FileChoice

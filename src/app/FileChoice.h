@@ -2,12 +2,13 @@
 // the save dialog that asks before replacing a file, and the bare name that captions use.
 #pragma once
 
+#include "app/Prompts.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
 
 class Clock;
-class Prompts;
 
 namespace FileChoice {
 
@@ -27,5 +28,9 @@ QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& 
 
 // The file name cut before its first ".", or nothing when the name has no ".".
 std::optional<QString> bareName(const QString& path);
+
+// Reloading the file last opened: the message when none was, and the one after reading it again.
+Prompt nothingToReloadPrompt();
+Prompt reloadedPrompt(const QString& name);
 
 } // namespace FileChoice

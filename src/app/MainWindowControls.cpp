@@ -16,8 +16,6 @@ using namespace WindowRules;
 
 namespace {
 
-const QString kListTooltip = u"Click-Droit pour Accéder au Sous-Menu..."_qs;
-
 QString rgb(int r, int g, int b)
 {
     return u"rgb(%1, %2, %3)"_qs.arg(r).arg(g).arg(b);
@@ -44,7 +42,6 @@ QTableView* reportList(QWidget* parent, const QString& text, const QString& back
     auto* list = new QTableView(parent);
     list->setFont(timesFont(9.75));
     list->setStyleSheet(u"QTableView { color: %1; background-color: %2; }"_qs.arg(text, background));
-    list->setToolTip(kListTooltip);
     list->setShowGrid(false);
     list->setWordWrap(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -181,16 +181,11 @@ bool IndicesSession::readParameterFile()
 void IndicesSession::reloadParameters()
 {
     if (m_parameterPath.isEmpty() || m_parameterFileName.isEmpty()) {
-        m_services.prompts.ask({u"Rien à Recharger puisque rien Ouvert..."_qs,
-                                u"Vous n'avez encore rien Ouvert comme Fichier..."_qs, PromptIcon::Information,
-                                PromptButtons::Ok});
+        m_services.prompts.ask(FileChoice::nothingToReloadPrompt());
         return;
     }
     readParameterFile();
-    m_services.prompts.ask({u"Annulation des Modifications..."_qs,
-                            u"Les Modifications sont (Annulées) sur le Fichier\r\n("_qs + m_parameterFileName +
-                                u")\r\nCe Fichier est Ré-Ouvert comme à l'Initial..."_qs,
-                            PromptIcon::Information, PromptButtons::Ok});
+    m_services.prompts.ask(FileChoice::reloadedPrompt(m_parameterFileName));
 }
 
 void IndicesSession::saveEnergyList(const QString& nameBoxText)

@@ -142,15 +142,10 @@ void MenuFiles::deleteSavedMenu()
 bool MenuFiles::reloadMenu()
 {
     if (m_currentMenuPath.isEmpty() || m_currentMenuName.isEmpty()) {
-        m_services.prompts.ask({u"Rien à Recharger puisque rien Ouvert..."_qs,
-                                u"Vous n'avez encore rien Ouvert comme Fichier..."_qs, PromptIcon::Information,
-                                PromptButtons::Ok});
+        m_services.prompts.ask(FileChoice::nothingToReloadPrompt());
         return false;
     }
     readMenuFile(m_currentMenuPath);
-    m_services.prompts.ask({u"Annulation des Modifications..."_qs,
-                            u"Les Modifications sont (Annulées) sur le Fichier\r\n("_qs + m_currentMenuName +
-                                u")\r\nCe Fichier est Ré-Ouvert comme à l'Initial..."_qs,
-                            PromptIcon::Information, PromptButtons::Ok});
+    m_services.prompts.ask(FileChoice::reloadedPrompt(m_currentMenuName));
     return true;
 }
