@@ -1,6 +1,6 @@
 // Median times of loading the food table, starting the program and listing foods, on this machine.
 #include "app/Application.h"
-#include "app/EmbeddedFiles.h"
+#include "platform/EmbeddedFiles.h"
 #include "app/MainWindow.h"
 #include "browse/FoodBrowser.h"
 #include "foodbase/FoodFileReader.h"

@@ -1,9 +1,9 @@
 // Start-up in its fixed order, and the windows that live from start-up to the end.
 #pragma once
 
-#include "app/AppFolder.h"
-#include "app/Services.h"
-#include "app/SingleInstance.h"
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
+#include "platform/SingleInstance.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "app/ListZoneWidgets.h"
 
 #include "app/MainWindowControls.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QTableView>

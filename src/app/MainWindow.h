@@ -3,10 +3,10 @@
 // menu list shows.
 #pragma once
 
-#include "app/AppFolder.h"
+#include "platform/AppFolder.h"
 #include "app/ListZoneWidgets.h"
 #include "app/MainWindowControls.h"
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "browse/ReportListModel.h"
 #include "foodbase/FoodTable.h"
 #include "menu/ListZones.h"

@@ -1,12 +1,12 @@
 // Calorama: plans meals and diets on the Ciqual 2016 food composition table.
-#include "app/AppFolder.h"
+#include "platform/AppFolder.h"
 #include "app/Application.h"
-#include "app/ApplicationExit.h"
-#include "app/Clock.h"
-#include "app/DesktopLauncher.h"
-#include "app/MessageBoxPrompts.h"
-#include "app/SoundPlayer.h"
-#include "help/TcpConnectionTester.h"
+#include "platform/ApplicationExit.h"
+#include "platform/Clock.h"
+#include "platform/DesktopLauncher.h"
+#include "platform/MessageBoxPrompts.h"
+#include "platform/SoundPlayer.h"
+#include "platform/TcpConnectionTester.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "browse/SearchKeyFilter.h"
 
-#include "app/Sounds.h"
+#include "platform/Sounds.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

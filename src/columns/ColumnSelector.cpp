@@ -1,8 +1,8 @@
 #include "columns/ColumnSelector.h"
 
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
-#include "app/WindowRules.h"
+#include "platform/Prompts.h"
+#include "platform/WindowRules.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelection.h"
 #include "columns/ReglagesWindow.h"

@@ -1,7 +1,7 @@
 #include "columns/ReglagesWindow.h"
 
-#include "app/Twips.h"
-#include "app/WindowRules.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "diets/TypeRegimeWindow.h"
 
-#include "app/Twips.h"
-#include "app/WindowRules.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 #include "foodbase/BaseNames.h"
 
 #include <QComboBox>

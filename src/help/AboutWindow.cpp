@@ -1,9 +1,9 @@
 #include "help/AboutWindow.h"
 
-#include "app/Launcher.h"
-#include "app/Prompts.h"
-#include "app/Twips.h"
-#include "app/WindowRules.h"
+#include "platform/Launcher.h"
+#include "platform/Prompts.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 #include "help/HelpAddresses.h"
 #include "help/InternetCheck.h"
 

@@ -1,7 +1,7 @@
 // The about box ("Propos"): where the food table comes from, with a way to its public page.
 #pragma once
 
-#include "app/Services.h"
+#include "platform/Services.h"
 
 #include <QWidget>
 

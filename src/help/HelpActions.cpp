@@ -1,8 +1,8 @@
 #include "help/HelpActions.h"
 
-#include "app/Launcher.h"
+#include "platform/Launcher.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
+#include "platform/Prompts.h"
 #include "help/AboutWindow.h"
 #include "help/HelpAddresses.h"
 #include "help/VideoMenus.h"

@@ -1,8 +1,8 @@
 #include "help/HelpVideos.h"
 
-#include "app/Launcher.h"
-#include "app/ProgramExit.h"
-#include "app/Prompts.h"
+#include "platform/Launcher.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // to download the help-video package that holds them.
 #pragma once
 
-#include "app/AppFolder.h"
-#include "app/Services.h"
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
 #include "help/HelpAddresses.h"
 
 class HelpVideos {

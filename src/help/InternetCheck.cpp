@@ -1,6 +1,6 @@
 #include "help/InternetCheck.h"
 
-#include "help/ConnectionTester.h"
+#include "platform/ConnectionTester.h"
 #include "help/HelpAddresses.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "help/InternetCheckWindow.h"
 
-#include "app/WindowRules.h"
+#include "platform/WindowRules.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "help/VideoMenus.h"
 
-#include "app/Prompts.h"
-#include "app/Twips.h"
+#include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "help/HelpVideos.h"
 
 #include <QAbstractButton>

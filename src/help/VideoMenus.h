@@ -2,8 +2,8 @@
 // own click does something else).
 #pragma once
 
-#include "app/AppFolder.h"
-#include "app/Services.h"
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
 
 class QAbstractButton;
 class QMenu;

@@ -2,7 +2,7 @@
 // hours in all, and the totals shown under the list.
 #pragma once
 
-#include "app/Prompts.h"
+#include "platform/Prompts.h"
 #include "indices/ActivityTable.h"
 #include "indices/BodyProfile.h"
 

@@ -2,7 +2,7 @@
 // metabolism: the text of the energy panel's message frame, its colour and its font size.
 #pragma once
 
-#include "app/Prompts.h"
+#include "platform/Prompts.h"
 
 #include <QColor>
 #include <QString>

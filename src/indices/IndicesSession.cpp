@@ -1,9 +1,9 @@
 #include "indices/IndicesSession.h"
 
-#include "app/Clock.h"
-#include "app/FileChoice.h"
-#include "app/Prompts.h"
-#include "app/Sounds.h"
+#include "platform/Clock.h"
+#include "platform/FileChoice.h"
+#include "platform/Prompts.h"
+#include "platform/Sounds.h"
 #include "indices/EnergyListFile.h"
 #include "indices/ParameterFile.h"
 

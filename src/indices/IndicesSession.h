@@ -4,8 +4,8 @@
 // its widgets to this object and shows or hides its panels around the calls.
 #pragma once
 
-#include "app/AppFolder.h"
-#include "app/Services.h"
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
 #include "indices/ActivityTable.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"

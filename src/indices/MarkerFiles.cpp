@@ -1,6 +1,6 @@
 #include "indices/MarkerFiles.h"
 
-#include "app/Clock.h"
+#include "platform/Clock.h"
 #include "foodbase/TextFile.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "menu/MenuController.h"
 
 #include "app/MainWindow.h"
-#include "app/Twips.h"
-#include "app/WindowRules.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 #include "browse/FoodBrowser.h"
 #include "menu/MenuSession.h"
 #include "menu/QuantiteWindow.h"

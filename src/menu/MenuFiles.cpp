@@ -1,7 +1,7 @@
 #include "menu/MenuFiles.h"
 
-#include "app/FileChoice.h"
-#include "app/Prompts.h"
+#include "platform/FileChoice.h"
+#include "platform/Prompts.h"
 #include "menu/MenuFile.h"
 #include "menu/MenuSession.h"
 

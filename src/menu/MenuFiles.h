@@ -2,8 +2,8 @@
 // The window applies the title (`MenuSession::title`) and shows the menu list after these calls.
 #pragma once
 
-#include "app/AppFolder.h"
-#include "app/Services.h"
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
 
 class MenuSession;
 

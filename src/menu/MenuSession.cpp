@@ -1,7 +1,7 @@
 #include "menu/MenuSession.h"
 
-#include "app/Prompts.h"
-#include "app/Sounds.h"
+#include "platform/Prompts.h"
+#include "platform/Sounds.h"
 #include "foodbase/TextRules.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and the menu title. The windows map their widgets to this object and apply the outcomes.
 #pragma once
 
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "menu/MealMenu.h"
 
 #include <optional>

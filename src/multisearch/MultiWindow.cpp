@@ -1,7 +1,7 @@
 #include "multisearch/MultiWindow.h"
 
-#include "app/Twips.h"
-#include "app/WindowRules.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 
 #include <QListWidget>
 

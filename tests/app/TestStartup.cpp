@@ -1,6 +1,6 @@
-#include "app/AppFolder.h"
+#include "platform/AppFolder.h"
 #include "app/Application.h"
-#include "app/EmbeddedFiles.h"
+#include "platform/EmbeddedFiles.h"
 #include "app/MainWindow.h"
 #include "columns/ReglagesWindow.h"
 #include "help/InternetCheckWindow.h"

@@ -1,7 +1,7 @@
 #include "browse/FoodBrowser.h"
 
 #include "RunningProgram.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "app/AppFolder.h"
+#include "platform/AppFolder.h"
 #include "help/HelpVideos.h"
 
 #include "FakeServices.h"

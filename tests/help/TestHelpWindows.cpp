@@ -1,4 +1,4 @@
-#include "app/AppFolder.h"
+#include "platform/AppFolder.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "help/AboutWindow.h"

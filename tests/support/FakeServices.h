@@ -1,13 +1,13 @@
 // Scripted stand-ins for prompts, clock, sounds, the desktop's "open" and the program's end.
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Launcher.h"
-#include "app/ProgramExit.h"
-#include "app/Prompts.h"
-#include "app/Services.h"
-#include "app/Sounds.h"
-#include "help/ConnectionTester.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "platform/Sounds.h"
+#include "platform/ConnectionTester.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "app/FileChoice.h"
+#include "platform/FileChoice.h"
 
-#include "app/Clock.h"
-#include "app/Prompts.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
 
 #include <QFileInfo>
 

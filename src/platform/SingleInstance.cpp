@@ -1,6 +1,6 @@
-#include "app/SingleInstance.h"
+#include "platform/SingleInstance.h"
 
-#include "app/AppFolder.h"
+#include "platform/AppFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/cli/TableCommands.h"
+#include "cli/TableCommands.h"
 
-#include "app/EmbeddedFiles.h"
+#include "platform/EmbeddedFiles.h"
 #include "foodbase/CategoryList.h"
 #include "foodbase/FoodFileReader.h"
 

@@ -1,6 +1,6 @@
-#include "app/cli/IndicesCommand.h"
+#include "cli/IndicesCommand.h"
 
-#include "app/FileChoice.h"
+#include "platform/FileChoice.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"
 #include "indices/EnergyListFile.h"

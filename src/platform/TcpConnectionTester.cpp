@@ -1,4 +1,4 @@
-#include "help/TcpConnectionTester.h"
+#include "platform/TcpConnectionTester.h"
 
 #include <QTcpSocket>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // Prompts shown as the desktop's message boxes and file dialogs.
 #pragma once
 
-#include "app/Prompts.h"
+#include "platform/Prompts.h"
 
 class MessageBoxPrompts final : public Prompts {
 public:

@@ -1,7 +1,7 @@
 // calorama-cli search / category: the rows the food list shows for a search or a category.
 #pragma once
 
-#include "app/cli/CliCommand.h"
+#include "cli/CliCommand.h"
 
 namespace BrowseCommands {
 

@@ -1,4 +1,4 @@
-#include "app/DesktopLauncher.h"
+#include "platform/DesktopLauncher.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "app/cli/MenuCommand.h"
+#include "cli/MenuCommand.h"
 
 #include "menu/MealMenu.h"
 #include "menu/MenuFile.h"

@@ -1,8 +1,8 @@
-#include "app/WorkingFiles.h"
+#include "platform/WorkingFiles.h"
 
-#include "app/AppFolder.h"
-#include "app/Clock.h"
-#include "app/EmbeddedFiles.h"
+#include "platform/AppFolder.h"
+#include "platform/Clock.h"
+#include "platform/EmbeddedFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/EmbeddedFiles.h"
+#include "platform/EmbeddedFiles.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "app/cli/BrowseCommands.h"
+#include "cli/BrowseCommands.h"
 
-#include "app/cli/TableCommands.h"
+#include "cli/TableCommands.h"
 #include "browse/FoodListing.h"
 
 namespace BrowseCommands {

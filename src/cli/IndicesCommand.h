@@ -2,7 +2,7 @@
 // day's totals and the fat-loss projection, as the indices window computes them.
 #pragma once
 
-#include "app/cli/CliCommand.h"
+#include "cli/CliCommand.h"
 
 namespace IndicesCommand {
 

@@ -2,7 +2,7 @@
 // the save dialog that asks before replacing a file, and the bare name that captions use.
 #pragma once
 
-#include "app/Prompts.h"
+#include "platform/Prompts.h"
 
 #include <QDateTime>
 #include <QString>

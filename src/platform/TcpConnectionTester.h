@@ -1,7 +1,7 @@
 // The connection test made with a TCP connection attempt.
 #pragma once
 
-#include "help/ConnectionTester.h"
+#include "platform/ConnectionTester.h"
 
 #include <QObject>
 

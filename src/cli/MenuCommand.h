@@ -2,7 +2,7 @@
 // separated by TAB, the rebuilt totals row last.
 #pragma once
 
-#include "app/cli/CliCommand.h"
+#include "cli/CliCommand.h"
 
 namespace MenuCommand {
 

@@ -1,4 +1,4 @@
-#include "app/MessageBoxPrompts.h"
+#include "platform/MessageBoxPrompts.h"
 
 #include <QApplication>
 #include <QDir>

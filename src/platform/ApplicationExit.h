@@ -1,7 +1,7 @@
 // Ends the program's event loops at once; nothing is asked or saved.
 #pragma once
 
-#include "app/ProgramExit.h"
+#include "platform/ProgramExit.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // calorama-cli table / categories: facts of the embedded food table.
 #pragma once
 
-#include "app/cli/CliCommand.h"
+#include "cli/CliCommand.h"
 
 class FoodTable;
 

@@ -1,10 +1,10 @@
 // calorama-cli: the program's food table and calculations from the command line, sharing every
 // rule with the windows.
-#include "app/cli/BrowseCommands.h"
-#include "app/cli/CliCommand.h"
-#include "app/cli/IndicesCommand.h"
-#include "app/cli/MenuCommand.h"
-#include "app/cli/TableCommands.h"
+#include "cli/BrowseCommands.h"
+#include "cli/CliCommand.h"
+#include "cli/IndicesCommand.h"
+#include "cli/MenuCommand.h"
+#include "cli/TableCommands.h"
 
 #include <QCoreApplication>
 #include <array>

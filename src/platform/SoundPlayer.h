@@ -2,7 +2,7 @@
 // output, and a sound asked for while another plays is dropped.
 #pragma once
 
-#include "app/Sounds.h"
+#include "platform/Sounds.h"
 
 #include <QAudioDevice>
 #include <QSoundEffect>

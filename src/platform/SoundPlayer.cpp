@@ -1,6 +1,6 @@
-#include "app/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
-#include "app/EmbeddedFiles.h"
+#include "platform/EmbeddedFiles.h"
 
 #include <QApplication>
 #include <QAudioDevice>

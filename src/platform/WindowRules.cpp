@@ -1,6 +1,6 @@
-#include "app/WindowRules.h"
+#include "platform/WindowRules.h"
 
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Opens files, folders and web addresses with the user's default applications.
 #pragma once
 
-#include "app/Launcher.h"
+#include "platform/Launcher.h"
 
 class DesktopLauncher final : public Launcher {
 public:
