@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/MessageBoxPrompts.h"
+#include "platform/QtTranslation.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TcpConnectionTester.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Calorama"_qs);
+    // Ties the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(u"org.example.calorama"_qs);
+    QtTranslation::installFrench();
 
     MessageBoxPrompts prompts;
     SystemClock clock;
@@ -21,7 +25,7 @@ int main(int argc, char* argv[])
     DesktopLauncher launcher;
     ApplicationExit exit;
     TcpConnectionTester connections;
-    Application calorama(AppFolder(QApplication::applicationDirPath()),
+    Application calorama(AppFolder::forRunningProgram(),
                          {prompts, clock, sounds, launcher, exit, connections});
     // A second instance ends quietly; a failed start-up has already told the user why.
     if (!calorama.start())

@@ -1,5 +1,6 @@
 #include "browse/FoodListing.h"
 
+#include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 
@@ -16,9 +17,12 @@ QStringList listRow(const FoodTable& table, int row)
 {
     QStringList cells;
     cells.reserve(table.fieldCount());
-    cells << table.cell(row, 0);
-    for (int column = 1; column < table.fieldCount(); ++column)
-        cells << TextRules::displayValue(table.cell(row, column));
+    // The codes and names are shown as stored: only component values take the display rule, which
+    // would otherwise cut every name holding "e-" ("Mille-feuille").
+    for (int column = 0; column < table.fieldCount(); ++column) {
+        const QString& cell = table.cell(row, column);
+        cells << (column >= ComponentCatalogue::kFirstComponentColumn ? TextRules::displayValue(cell) : cell);
+    }
     return cells;
 }
 

@@ -1,5 +1,5 @@
-// The rows the food list shows for a category or a search: first cell the group code, then the
-// display form of every other column, in table order.
+// The rows the food list shows for a category or a search: the group code, group name, food code
+// and food name as stored, then the display form of every component, in table order.
 #pragma once
 
 #include <QList>

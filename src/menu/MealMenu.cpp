@@ -7,6 +7,7 @@
 #include "menu/ComponentScaling.h"
 
 #include <QFont>
+#include <QSize>
 #include <array>
 
 namespace {
@@ -178,6 +179,10 @@ QVariant MealMenu::data(const QModelIndex& index, int role) const
     if (index.isValid() && isTotalsRow(index.row())) {
         if (role == Qt::DecorationRole)
             return {};
+        // The dash runs are made from the name columns' widths: they ask for no width of their own,
+        // or every fit of those columns would widen them by the runs made for the last width.
+        if (role == Qt::SizeHintRole && (index.column() == kCategoryColumn || index.column() == kNameColumn))
+            return QSize(0, 0);
         if (role == Qt::FontRole && index.column() >= kCategoryColumn) {
             QFont bold;
             bold.setBold(true); // only the weight, so the view's font stays otherwise

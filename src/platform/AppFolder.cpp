@@ -1,13 +1,27 @@
 #include "platform/AppFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 AppFolder::AppFolder(QString path)
     : m_path(QDir::fromNativeSeparators(std::move(path)))
 {
     while (m_path.size() > 1 && m_path.endsWith(u'/'))
         m_path.chop(1);
+}
+
+AppFolder AppFolder::choose(const QString& executableFolder, const QString& userDataFolder)
+{
+    const bool portable = QFileInfo(QDir(executableFolder).filePath(QString::fromUtf16(kPortableMarker))).isFile();
+    return AppFolder(portable ? executableFolder : userDataFolder);
+}
+
+AppFolder AppFolder::forRunningProgram()
+{
+    return choose(QCoreApplication::applicationDirPath(),
+                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString AppFolder::filePath(const QString& relative) const
@@ -24,6 +38,8 @@ const QStringList& AppFolder::dataFolders()
 
 QString AppFolder::createMissingDataFolders() const
 {
+    // A failure here shows as the first data folder that cannot be created.
+    QDir().mkpath(m_path);
     const QDir root(m_path);
     for (const QString& folder : dataFolders()) {
         if (QFileInfo::exists(filePath(folder)))

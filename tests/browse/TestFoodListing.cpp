@@ -18,6 +18,8 @@ private Q_SLOTS:
     void searchCounts();
     void categoryRowsInTableOrder();
     void rowsShowDisplayValues();
+    void codesAndNamesShowAsStored();
+    void everyNameOfTheTableShowsAsStored();
 
 private:
     FoodTable m_table;
@@ -114,6 +116,31 @@ void TestFoodListing::rowsShowDisplayValues()
     for (int column = 0; column < cells.size(); ++column)
         table.setCell(1, column, cells[column]);
     QCOMPARE(listRow(table, 1), (QStringList{u"6.6"_qs, u"G"_qs, u"1"_qs, u"F"_qs, u"<0.0000015"_qs, u"< 0.5"_qs}));
+}
+
+void TestFoodListing::codesAndNamesShowAsStored()
+{
+    FoodTable table(2, 6);
+    const QStringList cells = {u"E-1"_qs, u"Pâtisseries et autres"_qs, u"23e-4"_qs, u"Mille-feuille"_qs,
+                               u"1.50E-06"_qs, u"1"_qs};
+    for (int column = 0; column < cells.size(); ++column)
+        table.setCell(1, column, cells[column]);
+    QCOMPARE(listRow(table, 1), (QStringList{u"E-1"_qs, u"Pâtisseries et autres"_qs, u"23e-4"_qs,
+                                             u"Mille-feuille"_qs, u"<0.0000015"_qs, u"1"_qs}));
+}
+
+void TestFoodListing::everyNameOfTheTableShowsAsStored()
+{
+    int namesWithEDash = 0;
+    for (int row = 1; row < m_table.rowCount(); ++row) {
+        const QStringList cells = listRow(m_table, row);
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(cells[column], m_table.cell(row, column));
+        if (m_table.foodName(row).contains(u"e-", Qt::CaseInsensitive))
+            ++namesWithEDash;
+    }
+    // The table does hold names the value rule would cut ("Mille-feuille", "Reine-Claude"…).
+    QVERIFY(namesWithEDash > 0);
 }
 
 QTEST_GUILESS_MAIN(TestFoodListing)

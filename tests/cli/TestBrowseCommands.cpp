@@ -56,6 +56,15 @@ private Q_SLOTS:
             QCOMPARE(row.count(u'\t'), 64);
     }
 
+    void namesPrintAsStored()
+    {
+        const CliRun cli = CliRun::of({u"search"_qs, u"mille-feuille"_qs});
+        QCOMPARE(cli.lines.size(), 1);
+        const QStringList cells = cli.lines.first().split(u'\t');
+        QCOMPARE(cells.value(1), u"Gâteaux et pâtisseries"_qs);
+        QCOMPARE(cells.value(3), u"Mille-feuille"_qs);
+    }
+
 private:
     RunningProgram m_program;
 };

@@ -223,6 +223,9 @@ void TestMealMenu::modelRoles()
     QVERIFY(!menu.data(menu.index(1, 0), Qt::FontRole).isValid());
     QVERIFY(menu.data(menu.index(1, 1), Qt::FontRole).value<QFont>().bold());
     QVERIFY(menu.data(menu.index(1, 63), Qt::FontRole).value<QFont>().bold());
+    // The totals row's dash runs never widen the name columns they are made for.
+    QCOMPARE(menu.data(menu.index(1, MealMenu::kNameColumn), Qt::SizeHintRole).toSize(), QSize(0, 0));
+    QVERIFY(!menu.data(menu.index(0, MealMenu::kNameColumn), Qt::SizeHintRole).isValid());
     menu.clearRows();
 }
 

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void menuListPopupSkipsTheTotalsRow();
     void savedMenuReopensIdentically();
     void cancelMenuEmptiesIt();
+    void nameColumnsKeepTheirWidthThroughEdits();
 
 private:
     void list(const QString& query);
@@ -235,6 +236,38 @@ void TestMenuWindows::cancelMenuEmptiesIt()
     QCOMPARE(menu().rowCount(), 0);
     QVERIFY(!m_program->controls().listView1->isVisible());
     QVERIFY(!m_program->controls().label5->isVisible());
+}
+
+void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
+{
+    list(u"emmental"_qs);
+    add(0, u"150"_qs);
+    add(1, u"80"_qs);
+    QTableView* menuList = m_program->controls().listView1;
+    QPushButton* autoSize = m_program->controls().command1;
+    const auto nameWidths = [menuList] {
+        return QList<int>{menuList->columnWidth(MealMenu::kCategoryColumn), menuList->columnWidth(MealMenu::kNameColumn)};
+    };
+    QTest::mouseClick(autoSize, Qt::LeftButton);
+    const QList<int> fitted = nameWidths();
+
+    QMenu* popup = m_program->application.menuController()->menuListMenu();
+    for (const QString& grams : {u"200"_qs, u"210"_qs, u"220"_qs, u"230"_qs, u"240"_qs}) {
+        menuList->setCurrentIndex(menu().index(0, 1));
+        entries(popup)[0]->trigger(); // change the quantity
+        typeQuantity(grams);
+        QTest::mouseClick(autoSize, Qt::LeftButton);
+        QCOMPARE(nameWidths(), fitted);
+    }
+
+    const QString path = AppFolder(m_program->folder.path()).filePath(u"Menus/Repas.men"_qs);
+    m_program->fakes.prompts.filesToSave = {path};
+    QTest::mouseClick(m_program->controls().myButton1, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().command5, Qt::LeftButton); // cancel the menu
+    m_program->fakes.prompts.filesToOpen = {path};
+    QTest::mouseClick(m_program->controls().command4, Qt::LeftButton);
+    QTest::mouseClick(autoSize, Qt::LeftButton);
+    QCOMPARE(nameWidths(), fitted);
 }
 
 QTEST_MAIN(TestMenuWindows)

@@ -1,0 +1,21 @@
+#include "platform/QtTranslation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace QtTranslation {
+
+bool installFrench()
+{
+    // Owned by the application, so the texts stay for the whole run.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(u"qtbase_fr"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator)) {
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+} // namespace QtTranslation

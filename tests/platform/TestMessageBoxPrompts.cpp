@@ -1,0 +1,41 @@
+#include "platform/MessageBoxPrompts.h"
+#include "platform/QtTranslation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+class TestMessageBoxPrompts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QtTranslation::installFrench())
+            QSKIP("Qt's French translations are not installed (qt6-translations-l10n)");
+    }
+
+    void yesNoButtonsReadInFrench()
+    {
+        QStringList buttonTexts;
+        // Reads the box once it is shown, then answers it.
+        QTimer::singleShot(0, this, [&buttonTexts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                buttonTexts << button->text().remove(u'&');
+            box->button(QMessageBox::No)->click();
+        });
+        MessageBoxPrompts prompts;
+        const PromptAnswer answer = prompts.ask({u"Menus"_qs, u"Enregistrer ce Menu ?"_qs, PromptIcon::Question,
+                                                 PromptButtons::YesNo});
+        QCOMPARE(answer, PromptAnswer::No);
+        buttonTexts.sort();
+        QCOMPARE(buttonTexts, (QStringList{u"Non"_qs, u"Oui"_qs}));
+    }
+};
+
+QTEST_MAIN(TestMessageBoxPrompts)
+#include "TestMessageBoxPrompts.moc"
