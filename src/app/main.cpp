@@ -1,6 +1,6 @@
 // Calorama: plans meals and diets on the Ciqual 2016 food composition table.
-#include "platform/AppFolder.h"
 #include "app/Application.h"
+#include "platform/AppFolder.h"
 #include "platform/ApplicationExit.h"
 #include "platform/Clock.h"
 #include "platform/DesktopLauncher.h"
@@ -25,8 +25,7 @@ int main(int argc, char* argv[])
     DesktopLauncher launcher;
     ApplicationExit exit;
     TcpConnectionTester connections;
-    Application calorama(AppFolder::forRunningProgram(),
-                         {prompts, clock, sounds, launcher, exit, connections});
+    Application calorama(AppFolder::forRunningProgram(), {prompts, clock, sounds, launcher, exit, connections});
     // A second instance ends quietly; a failed start-up has already told the user why.
     if (!calorama.start())
         return exit.hasEnded() ? 1 : 0;

@@ -30,7 +30,9 @@ QuantiteWindow::QuantiteWindow(QWidget* parent)
     label3->setAlignment(Qt::AlignCenter);
     placeInTwips(label3, 120, 60, 8400, 330);
     label1->setFont(timesFont(9.75));
-    placeInTwips(label1, 1080, 480, 5160, 285);
+    // From the picture to the box, its "=" against the box: Times at this size needs the whole room.
+    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeInTwips(label1, 990, 480, 5295, 285);
     text1->setAlignment(Qt::AlignCenter);
     text1->setToolTip(u"Saisir ICI la Quantité en Grammes..."_qs);
     // Only the key filter may change the box: no pasting or dropping past it.

@@ -121,12 +121,12 @@ void TestFoodListing::rowsShowDisplayValues()
 void TestFoodListing::codesAndNamesShowAsStored()
 {
     FoodTable table(2, 6);
-    const QStringList cells = {u"E-1"_qs, u"Pâtisseries et autres"_qs, u"23e-4"_qs, u"Mille-feuille"_qs,
-                               u"1.50E-06"_qs, u"1"_qs};
+    const QStringList cells = {u"E-1"_qs, u"Pâtisseries et autres"_qs, u"23e-4"_qs, u"Mille-feuille"_qs, u"1.50E-06"_qs,
+                               u"1"_qs};
     for (int column = 0; column < cells.size(); ++column)
         table.setCell(1, column, cells[column]);
-    QCOMPARE(listRow(table, 1), (QStringList{u"E-1"_qs, u"Pâtisseries et autres"_qs, u"23e-4"_qs,
-                                             u"Mille-feuille"_qs, u"<0.0000015"_qs, u"1"_qs}));
+    QCOMPARE(listRow(table, 1), (QStringList{u"E-1"_qs, u"Pâtisseries et autres"_qs, u"23e-4"_qs, u"Mille-feuille"_qs,
+                                             u"<0.0000015"_qs, u"1"_qs}));
 }
 
 void TestFoodListing::everyNameOfTheTableShowsAsStored()

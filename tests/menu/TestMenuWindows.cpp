@@ -246,7 +246,8 @@ void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
     QTableView* menuList = m_program->controls().listView1;
     QPushButton* autoSize = m_program->controls().command1;
     const auto nameWidths = [menuList] {
-        return QList<int>{menuList->columnWidth(MealMenu::kCategoryColumn), menuList->columnWidth(MealMenu::kNameColumn)};
+        return QList<int>{menuList->columnWidth(MealMenu::kCategoryColumn),
+                          menuList->columnWidth(MealMenu::kNameColumn)};
     };
     QTest::mouseClick(autoSize, Qt::LeftButton);
     const QList<int> fitted = nameWidths();

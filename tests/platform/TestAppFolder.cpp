@@ -13,7 +13,7 @@ class TestAppFolder : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestMode(true); }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void markerBesideTheExecutableKeepsFilesThere()
     {

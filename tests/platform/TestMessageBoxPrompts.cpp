@@ -29,8 +29,8 @@ private Q_SLOTS:
             box->button(QMessageBox::No)->click();
         });
         MessageBoxPrompts prompts;
-        const PromptAnswer answer = prompts.ask({u"Menus"_qs, u"Enregistrer ce Menu ?"_qs, PromptIcon::Question,
-                                                 PromptButtons::YesNo});
+        const PromptAnswer answer =
+            prompts.ask({u"Menus"_qs, u"Enregistrer ce Menu ?"_qs, PromptIcon::Question, PromptButtons::YesNo});
         QCOMPARE(answer, PromptAnswer::No);
         buttonTexts.sort();
         QCOMPARE(buttonTexts, (QStringList{u"Non"_qs, u"Oui"_qs}));

@@ -1,0 +1,52 @@
+#include "help/HelpActions.h"
+#include "menu/MenuController.h"
+
+#include "RunningProgram.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+// Every caption of every window shows whole at the program's fonts: no label is narrower than its text.
+class TestCaptionsFit : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyLabelHoldsItsText();
+
+private:
+    RunningProgram m_program;
+};
+
+void TestCaptionsFit::everyLabelHoldsItsText()
+{
+    QVERIFY(m_program.start());
+    // The windows created at their first opening.
+    QVERIFY(&m_program.application.menuController()->quantityWindow());
+    QTest::mouseClick(m_program.controls().command6, Qt::LeftButton);
+    QVERIFY(m_program.application.help()->about());
+
+    QStringList cut;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label || label->isHidden() || label->wordWrap() || label->text().isEmpty() ||
+            label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+            continue;
+        const QFontMetrics metrics(label->font());
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        for (const QString& line : label->text().split(QRegularExpression(u"\r\n|\n"_qs))) {
+            const int needed = metrics.horizontalAdvance(line);
+            if (needed > room)
+                cut << u"%1 \"%2\" in %3: %4 px for %5 px"_qs
+                           .arg(label->objectName(), line, label->window()->windowTitle())
+                           .arg(needed)
+                           .arg(room);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_qs)));
+}
+
+QTEST_MAIN(TestCaptionsFit)
+#include "TestCaptionsFit.moc"
