@@ -37,6 +37,12 @@ private Q_SLOTS:
                  u"/home/someone/.local/share/Calorama"_qs);
     }
 
+    void programRunFromTheBuildFolderKeepsFilesThere()
+    {
+        const QString buildFolder = QStringLiteral(CALORAMA_PROGRAM_FOLDER);
+        QCOMPARE(AppFolder::choose(buildFolder, u"/home/someone/.local/share/Calorama"_qs).path(), buildFolder);
+    }
+
     void runningProgramWithoutMarkerUsesTheApplicationsDataFolder()
     {
         QVERIFY(!QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(u"calorama.portable"_qs)));
