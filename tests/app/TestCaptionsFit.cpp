@@ -4,23 +4,24 @@
 #include "RunningProgram.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
-// Every caption of every window shows whole at the program's fonts: no label is narrower than its text.
+// Every caption of every window shows whole at the program's fonts: no label or button is narrower than its text.
 class TestCaptionsFit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyLabelHoldsItsText();
+    void everyCaptionShowsWhole();
 
 private:
     RunningProgram m_program;
 };
 
-void TestCaptionsFit::everyLabelHoldsItsText()
+void TestCaptionsFit::everyCaptionShowsWhole()
 {
     QVERIFY(m_program.start());
     // The windows created at their first opening.
@@ -44,6 +45,21 @@ void TestCaptionsFit::everyLabelHoldsItsText()
                            .arg(needed)
                            .arg(room);
         }
+    }
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (!button || button->isHidden() || button->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(button->font());
+        int widest = 0;
+        for (const QString& line : button->text().split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const int needed = qobject_cast<QCheckBox*>(button) ? button->sizeHint().width() : widest;
+        if (needed > button->width())
+            cut << u"button %1 \"%2\" in %3: %4 px for %5 px"_qs
+                       .arg(button->objectName(), button->text(), button->window()->windowTitle())
+                       .arg(needed)
+                       .arg(button->width());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_qs)));
 }

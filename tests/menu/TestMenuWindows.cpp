@@ -32,6 +32,7 @@ private Q_SLOTS:
     void savedMenuReopensIdentically();
     void cancelMenuEmptiesIt();
     void nameColumnsKeepTheirWidthThroughEdits();
+    void foodNameReachesTheMenuAsStored();
 
 private:
     void list(const QString& query);
@@ -269,6 +270,16 @@ void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
     QTest::mouseClick(m_program->controls().command4, Qt::LeftButton);
     QTest::mouseClick(autoSize, Qt::LeftButton);
     QCOMPARE(nameWidths(), fitted);
+}
+
+void TestMenuWindows::foodNameReachesTheMenuAsStored()
+{
+    list(u"mille-feuille"_qs);
+    startAdding(0);
+    QCOMPARE(quantite().label3->text(), u"Mille-feuille"_qs);
+    typeQuantity(u"120"_qs);
+    QCOMPARE(menu().text(0, MealMenu::kCategoryColumn), u"Gâteaux et pâtisseries"_qs);
+    QCOMPARE(menu().text(0, MealMenu::kNameColumn), u"Mille-feuille"_qs);
 }
 
 QTEST_MAIN(TestMenuWindows)
