@@ -4,6 +4,7 @@
 #include "cli/CliCommand.h"
 #include "cli/IndicesCommand.h"
 #include "cli/MenuCommand.h"
+#include "cli/MultiCommand.h"
 #include "cli/TableCommands.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ constexpr std::array kCommands = {
         "indices --taille CM --poids KG --age ANS --sexe Femme|Homme [--objectif 0|1|2] [--activites FICHIER.dep]",
         IndicesCommand::run},
     CliCommand{"menu", "menu FICHIER.men", MenuCommand::run},
+    CliCommand{"multi", "multi FICHIER.cmc [--base SORTIE.txt]", MultiCommand::run},
 };
 
 int printUsage(QTextStream& err)
