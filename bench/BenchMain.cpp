@@ -1,11 +1,11 @@
 // Median times of loading the food table, starting the program, listing foods and the condition
 // search, on this machine.
 #include "app/Application.h"
-#include "platform/EmbeddedFiles.h"
 #include "app/MainWindow.h"
 #include "browse/FoodBrowser.h"
 #include "foodbase/FoodFileReader.h"
 #include "multisearch/ConditionSearch.h"
+#include "platform/EmbeddedFiles.h"
 
 #include "FakeServices.h"
 

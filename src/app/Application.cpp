@@ -1,10 +1,7 @@
 #include "app/Application.h"
 
 #include "app/MainWindow.h"
-#include "platform/ProgramExit.h"
-#include "platform/Prompts.h"
-#include "platform/Sounds.h"
-#include "platform/WindowRules.h"
+#include "app/MainWindowSearchTarget.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
@@ -12,9 +9,16 @@
 #include "help/HelpActions.h"
 #include "help/InternetCheckWindow.h"
 #include "menu/MenuController.h"
+#include "multisearch/ConditionEditor.h"
+#include "multisearch/ConditionSearchLauncher.h"
 #include "multisearch/MultiWindow.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompts.h"
+#include "platform/Sounds.h"
+#include "platform/WindowRules.h"
 
 #include <QDir>
+#include <QPushButton>
 
 Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
@@ -56,6 +60,7 @@ bool Application::start()
     m_foodBrowser = new FoodBrowser(*m_mainWindow);
     m_columnSelector = new ColumnSelector(*m_reglages, *m_mainWindow, *m_foodBrowser);
     m_menuController = new MenuController(*m_mainWindow, *m_foodBrowser);
+    connectConditionSearch();
     // Every load rebuilds the lists' columns. 10 ms later the saved column choice is applied, then
     // the columns are coloured: both timers share one interval, so they fire in this order.
     QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
@@ -66,4 +71,19 @@ bool Application::start()
     m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
     m_help = std::make_unique<HelpActions>(*m_mainWindow, m_internetCheck->check());
     return true;
+}
+
+void Application::connectConditionSearch()
+{
+    m_searchTarget = std::make_unique<MainWindowSearchTarget>(*m_mainWindow, *m_foodBrowser);
+    m_conditionSearch = new ConditionSearchLauncher(*m_searchTarget, m_folder, m_services, m_mainWindow.get());
+    m_conditionEditor = new ConditionEditor(*m_multi, m_folder, m_services, *m_conditionSearch);
+    const MainWindowControls& controls = m_mainWindow->controls();
+    QObject::connect(controls.myButton3, &QPushButton::clicked, m_conditionEditor, [this] {
+        m_mainWindow->hide();
+        m_conditionEditor->open();
+    });
+    QObject::connect(m_conditionEditor, &ConditionEditor::left, m_mainWindow.get(), &QWidget::show);
+    QObject::connect(controls.command11, &QPushButton::clicked, m_conditionSearch,
+                     &ConditionSearchLauncher::writeRestrictionBase);
 }

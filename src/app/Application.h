@@ -8,10 +8,13 @@
 #include <memory>
 
 class ColumnSelector;
+class ConditionEditor;
+class ConditionSearchLauncher;
 class FoodBrowser;
 class HelpActions;
 class InternetCheckWindow;
 class MainWindow;
+class MainWindowSearchTarget;
 class MenuController;
 class MultiWindow;
 class ReglagesWindow;
@@ -30,6 +33,8 @@ public:
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
     ColumnSelector* columnSelector() const { return m_columnSelector; }
     MenuController* menuController() const { return m_menuController; }
+    ConditionEditor* conditionEditor() const { return m_conditionEditor; }
+    ConditionSearchLauncher* conditionSearch() const { return m_conditionSearch; }
     ReglagesWindow* reglages() const { return m_reglages.get(); }
     MultiWindow* multi() const { return m_multi.get(); }
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
@@ -37,6 +42,8 @@ public:
     HelpActions* help() const { return m_help.get(); }
 
 private:
+    void connectConditionSearch();
+
     AppFolder m_folder;
     Services m_services;
     SingleInstance m_instance;
@@ -47,6 +54,9 @@ private:
     FoodBrowser* m_foodBrowser = nullptr;       // owned by the main window
     ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
     MenuController* m_menuController = nullptr; // owned by the main window
+    std::unique_ptr<MainWindowSearchTarget> m_searchTarget;
+    ConditionSearchLauncher* m_conditionSearch = nullptr; // owned by the main window
+    ConditionEditor* m_conditionEditor = nullptr;         // owned by Multi
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
     std::unique_ptr<HelpActions> m_help;
 };

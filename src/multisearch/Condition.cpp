@@ -8,8 +8,12 @@
 Condition Condition::of(int k, int range, const RangeCutPoints& points)
 {
     const bool half = range == 4 || range == 5;
-    return {columnText(k), QString::number(range), half ? u"0"_qs : points.v1, half ? points.half : points.v2,
-            points.maximum, {}};
+    return {columnText(k),
+            QString::number(range),
+            half ? u"0"_qs : points.v1,
+            half ? points.half : points.v2,
+            points.maximum,
+            {}};
 }
 
 QString Condition::columnText(int k)

@@ -52,8 +52,7 @@ ReadResult read(const QString& path)
             result.error = describe(path, i + 1, u"La ligne ne contient pas les cinq champs d'une condition."_qs);
             return result;
         }
-        Condition condition{pieces[0], pieces[1], pieces[2], pieces[3], pieces[4],
-                            pieces.mid(kFieldCount).join(u';')};
+        Condition condition{pieces[0], pieces[1], pieces[2], pieces[3], pieces[4], pieces.mid(kFieldCount).join(u';')};
         if (!condition.component()) {
             result.errorLine = i + 1;
             result.error =

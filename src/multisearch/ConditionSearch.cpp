@@ -35,9 +35,9 @@ Result run(const FoodTable& table, const QList<Condition>& conditions, const Pro
         const int column = k ? *k + ComponentCatalogue::kFirstComponentColumn - 1 : -1;
         if (!k || column >= table.fieldCount()) {
             result.badConditionLine = i + 1;
-            result.error = u"La condition n°%1 (Colonne %2) ne désigne aucun constituant : la recherche s'arrête là."_qs
-                               .arg(i + 1)
-                               .arg(condition.colonne);
+            result.error =
+                u"La condition n°%1 (Colonne %2) ne désigne aucun constituant : la recherche s'arrête là."_qs.arg(i + 1)
+                    .arg(condition.colonne);
             break;
         }
         if (i == 0) {

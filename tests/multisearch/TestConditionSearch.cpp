@@ -76,9 +76,12 @@ void TestConditionSearch::firstConditionBoundaries_data()
 
 void TestConditionSearch::firstConditionBoundaries()
 {
-    const FoodTable table = tableOf({{QFETCH(QString, cell), u"1"_qs}});
-    const ConditionSearch::Result result = ConditionSearch::run(table, {energy(QFETCH(QString, plage))});
-    QCOMPARE(result.rows.size() == 1, QFETCH(bool, kept));
+    QFETCH(QString, cell);
+    QFETCH(QString, plage);
+    QFETCH(bool, kept);
+    const FoodTable table = tableOf({{cell, u"1"_qs}});
+    const ConditionSearch::Result result = ConditionSearch::run(table, {energy(plage)});
+    QCOMPARE(result.rows.size() == 1, kept);
     QVERIFY(result.error.isEmpty());
 }
 
@@ -96,14 +99,20 @@ void TestConditionSearch::tracesInFirstCondition_data()
 
 void TestConditionSearch::tracesInFirstCondition()
 {
-    const FoodTable table = tableOf({{QFETCH(QString, cell), u"1"_qs}});
-    QCOMPARE(ConditionSearch::run(table, {energy(QFETCH(QString, plage))}).rows.size() == 1, QFETCH(bool, kept));
+    QFETCH(QString, cell);
+    QFETCH(QString, plage);
+    QFETCH(bool, kept);
+    const FoodTable table = tableOf({{cell, u"1"_qs}});
+    QCOMPARE(ConditionSearch::run(table, {energy(plage)}).rows.size() == 1, kept);
 }
 
 void TestConditionSearch::tracesAndDashStayThroughLaterConditions()
 {
-    const FoodTable table = tableOf({{u"100"_qs, u"traces"_qs}, {u"100"_qs, u"-"_qs}, {u"100"_qs, u"10"_qs},
-                                     {u"100"_qs, u"50"_qs}, {u"100"_qs, u"< 0.5"_qs}});
+    const FoodTable table = tableOf({{u"100"_qs, u"traces"_qs},
+                                     {u"100"_qs, u"-"_qs},
+                                     {u"100"_qs, u"10"_qs},
+                                     {u"100"_qs, u"50"_qs},
+                                     {u"100"_qs, u"< 0.5"_qs}});
     // Range 2 of the lipids (33 to 66) keeps 50 and both markers, not 10 nor 0.5.
     const ConditionSearch::Result result = ConditionSearch::run(table, {energy(u"1"_qs), lipids(u"2"_qs)});
     QCOMPARE(result.rows, (QList<int>{1, 2, 4}));
@@ -113,8 +122,12 @@ void TestConditionSearch::tracesAndDashStayThroughLaterConditions()
 
 void TestConditionSearch::orderDoesNotMatterWithoutMarkers()
 {
-    const FoodTable table = tableOf({{u"100"_qs, u"10"_qs}, {u"400"_qs, u"10"_qs}, {u"250"_qs, u"40"_qs},
-                                     {u"300"_qs, u"5"_qs}, {u"< 0.5"_qs, u"33"_qs}, {u"2.80E-15"_qs, u"0"_qs}});
+    const FoodTable table = tableOf({{u"100"_qs, u"10"_qs},
+                                     {u"400"_qs, u"10"_qs},
+                                     {u"250"_qs, u"40"_qs},
+                                     {u"300"_qs, u"5"_qs},
+                                     {u"< 0.5"_qs, u"33"_qs},
+                                     {u"2.80E-15"_qs, u"0"_qs}});
     const QList<int> ab = ConditionSearch::run(table, {energy(u"1"_qs), lipids(u"1"_qs)}).rows;
     const QList<int> ba = ConditionSearch::run(table, {lipids(u"1"_qs), energy(u"1"_qs)}).rows;
     QCOMPARE(ab, (QList<int>{1, 4, 5, 6}));
@@ -153,8 +166,9 @@ void TestConditionSearch::progressReportsEveryMatchOfTheFirstCondition()
 {
     const FoodTable table = tableOf({{u"100"_qs, u"10"_qs}, {u"700"_qs, u"10"_qs}, {u"200"_qs, u"50"_qs}});
     QList<std::pair<int, int>> reported;
-    ConditionSearch::run(table, {energy(u"1"_qs), lipids(u"1"_qs)},
-                         [&](int row, int found) { reported.append({row, found}); });
+    ConditionSearch::run(table, {energy(u"1"_qs), lipids(u"1"_qs)}, [&](int row, int found) {
+        reported.append({row, found});
+    });
     QCOMPARE(reported, (QList<std::pair<int, int>>{{1, 1}, {3, 2}}));
 }
 

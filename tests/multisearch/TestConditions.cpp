@@ -39,12 +39,16 @@ void TestConditions::cutPoints_data()
 
 void TestConditions::cutPoints()
 {
+    QFETCH(QString, v1);
+    QFETCH(QString, v2);
+    QFETCH(QString, half);
+    QFETCH(QString, written);
     QFETCH(double, maximum);
     const RangeCutPoints points = RangeCutPoints::of(maximum);
-    QCOMPARE(points.v1, QFETCH(QString, v1));
-    QCOMPARE(points.v2, QFETCH(QString, v2));
-    QCOMPARE(points.half, QFETCH(QString, half));
-    QCOMPARE(points.maximum, QFETCH(QString, written));
+    QCOMPARE(points.v1, v1);
+    QCOMPARE(points.v2, v2);
+    QCOMPARE(points.half, half);
+    QCOMPARE(points.maximum, written);
 }
 
 void TestConditions::rangeTextsOfA900Component()
@@ -71,11 +75,11 @@ void TestConditions::conditionOfEachRange_data()
 
 void TestConditions::conditionOfEachRange()
 {
+    QFETCH(QString, fields);
     QFETCH(int, k);
     QFETCH(int, range);
-    const Condition condition =
-        Condition::of(k, range, RangeCutPoints::of(ComponentCatalogue::componentMaximum(k)));
-    QCOMPARE(condition.fields().join(u';'), QFETCH(QString, fields));
+    const Condition condition = Condition::of(k, range, RangeCutPoints::of(ComponentCatalogue::componentMaximum(k)));
+    QCOMPARE(condition.fields().join(u';'), fields);
 }
 
 void TestConditions::componentOfColonne_data()
@@ -95,9 +99,11 @@ void TestConditions::componentOfColonne_data()
 
 void TestConditions::componentOfColonne()
 {
+    QFETCH(QString, colonne);
+    QFETCH(int, component);
     Condition condition;
-    condition.colonne = QFETCH(QString, colonne);
-    QCOMPARE(condition.component().value_or(0), QFETCH(int, component));
+    condition.colonne = colonne;
+    QCOMPARE(condition.component().value_or(0), component);
 }
 
 void TestConditions::boundsByRange_data()
@@ -118,12 +124,16 @@ void TestConditions::boundsByRange_data()
 
 void TestConditions::boundsByRange()
 {
-    Condition condition{u"30"_qs, QFETCH(QString, plage), u"300"_qs, u"600"_qs, u"900"_qs, {}};
+    QFETCH(QString, plage);
+    QFETCH(bool, valid);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    Condition condition{u"30"_qs, plage, u"300"_qs, u"600"_qs, u"900"_qs, {}};
     const std::optional<Condition::Bounds> bounds = condition.bounds();
-    QCOMPARE(bounds.has_value(), QFETCH(bool, valid));
+    QCOMPARE(bounds.has_value(), valid);
     if (bounds) {
-        QCOMPARE(bounds->low, QFETCH(double, low));
-        QCOMPARE(bounds->high, QFETCH(double, high));
+        QCOMPARE(bounds->low, low);
+        QCOMPARE(bounds->high, high);
     }
 }
 

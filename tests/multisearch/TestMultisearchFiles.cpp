@@ -2,10 +2,10 @@
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/Cp1252.h"
 #include "foodbase/FoodFileReader.h"
-#include "multisearch/ConditionSearch.h"
-#include "platform/EmbeddedFiles.h"
 #include "multisearch/ConditionFile.h"
+#include "multisearch/ConditionSearch.h"
 #include "multisearch/RestrictionBase.h"
+#include "platform/EmbeddedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,17 +92,20 @@ void TestMultisearchFiles::readingStopsAtABadLine_data()
     QTest::addRow("no field") << QByteArray("30;1;300;600;900;\t\r\nrien\r\n01;1;3;6;9.4;\t\r\n") << 1 << 2;
     QTest::addRow("four fields") << QByteArray("30;1;300;600;\t\r\n") << 0 << 1;
     QTest::addRow("empty line") << QByteArray("30;1;300;600;900;\t\r\n\r\n") << 1 << 2;
-    QTest::addRow("component 99") << QByteArray("30;1;300;600;900;\t\r\n01;1;3;6;9.4;\t\r\n99;1;1;2;3;\t\r\n")
-                                  << 2 << 3;
+    QTest::addRow("component 99") << QByteArray("30;1;300;600;900;\t\r\n01;1;3;6;9.4;\t\r\n99;1;1;2;3;\t\r\n") << 2
+                                  << 3;
     QTest::addRow("component 00") << QByteArray("00;1;1;2;3;\t\r\n") << 0 << 1;
 }
 
 void TestMultisearchFiles::readingStopsAtABadLine()
 {
-    QVERIFY(TestFiles::writeBytes(path(u"bad.cmc"_qs), QFETCH(QByteArray, bytes)));
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kept);
+    QFETCH(int, line);
+    QVERIFY(TestFiles::writeBytes(path(u"bad.cmc"_qs), bytes));
     const ConditionFile::ReadResult read = ConditionFile::read(path(u"bad.cmc"_qs));
-    QCOMPARE(read.conditions.size(), QFETCH(int, kept));
-    QCOMPARE(read.errorLine, QFETCH(int, line));
+    QCOMPARE(read.conditions.size(), kept);
+    QCOMPARE(read.errorLine, line);
     QVERIFY(read.error.contains(u"bad.cmc"_qs));
     QVERIFY(read.error.contains(u"ligne %1"_qs.arg(read.errorLine)));
 }
