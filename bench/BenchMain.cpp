@@ -50,10 +50,10 @@ int main(int argc, char* argv[])
         21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
     report("LoadFoodTable (embedded table, core)", load, 15);
 
-    // Energy up to 300 kcal, then proteins from 28 to 57 g, then lipids up to 49 g: most foods go.
+    // Energy up to 300 kcal, then proteins from 28 to 56 g, then lipids up to 49 g: most foods go.
     const FoodTable table = *FoodFileReader(EmbeddedFiles::kFoodTable).read();
     const QList<Condition> conditions = {{u"30"_qs, u"1"_qs, u"300"_qs, u"600"_qs, u"900"_qs, {}},
-                                         {u"42"_qs, u"2"_qs, u"28"_qs, u"57"_qs, u"86.9"_qs, {}},
+                                         {u"42"_qs, u"2"_qs, u"28"_qs, u"56"_qs, u"86.9"_qs, {}},
                                          {u"36"_qs, u"4"_qs, u"0"_qs, u"49"_qs, u"99.9"_qs, {}}};
     qsizetype found = 0;
     const double search = medianMilliseconds(

@@ -37,7 +37,7 @@ void TestMultiCommand::printsTheFoodsOfAThreeConditionFile()
 
     const FoodTable table = *FoodFileReader(EmbeddedFiles::kFoodTable).read();
     const QList<Condition> conditions = {{u"30"_qs, u"1"_qs, u"300"_qs, u"600"_qs, u"900"_qs, {}},
-                                         {u"42"_qs, u"2"_qs, u"28"_qs, u"57"_qs, u"86.9"_qs, {}},
+                                         {u"42"_qs, u"2"_qs, u"28"_qs, u"56"_qs, u"86.9"_qs, {}},
                                          {u"36"_qs, u"4"_qs, u"0"_qs, u"49"_qs, u"99.9"_qs, {}}};
     const QList<QStringList> expected = ConditionSearch::listRows(table, ConditionSearch::run(table, conditions).rows);
     QCOMPARE(run.lines.size(), expected.size());

@@ -1,3 +1,5 @@
+#include "columns/ColumnSelector.h"
+#include "columns/ReglagesWindow.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodFileReader.h"
 #include "menu/ListZones.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -68,6 +71,11 @@ void TestMultiWindow::init()
 {
     m_program = std::make_unique<RunningProgram>();
     QVERIFY(m_program->start());
+    // What the load deferred happens now, so that it cannot fire while the search lets events run.
+    ReglagesWindow& reglages = *m_program->application.reglages();
+    QVERIFY(reglages.timer1.isActive());
+    reglages.timer1.stop();
+    m_program->application.columnSelector()->loadColumnSelection();
 }
 
 QStringList TestMultiWindow::conditionLines() const
@@ -115,16 +123,17 @@ void TestMultiWindow::tickSaveOpenLaunch()
     QVERIFY(multi().timer2.isActive());
 
     buildThreeConditions();
-    QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;57;86.9"_qs, u"36;4;0;49;99.9"_qs}));
+    QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;56;86.9"_qs, u"36;4;0;49;99.9"_qs}));
     QCOMPARE(multi().combo1->count(), 3);
     QCOMPARE(multi().combo1->itemText(1), multi().lstSources->item(41)->text());
     QVERIFY(multi().command1->isEnabled());
 
     // Save under a name typed without extension.
+    m_program->fakes.clock.current.setTime(QTime(14, 5, 33));
     m_program->fakes.prompts.filesToSave << cmcsPath(u"Ma liste"_qs);
     multi().command1->click();
     const FileDialogRequest& save = m_program->fakes.prompts.dialogs.constLast();
-    QCOMPARE(save.proposedName, u"Multi-Conditionnel 10 20 30"_qs);
+    QCOMPARE(save.proposedName, u"Multi-Conditionnel 14 05 33"_qs);
     QCOMPARE(save.filter, u"Fichiers (Multi-Conditionnel) (*.cmc)"_qs);
     QCOMPARE(TestFiles::readBytes(cmcsPath(u"Ma liste.cmc"_qs)), TestFiles::readBytes(kGolden));
     QCOMPARE(multi().label11->text(), u"Ma liste"_qs);
@@ -136,7 +145,7 @@ void TestMultiWindow::tickSaveOpenLaunch()
 
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"Ma liste.cmc"_qs);
     multi().command2->click();
-    QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;57;86.9"_qs, u"36;4;0;49;99.9"_qs}));
+    QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;56;86.9"_qs, u"36;4;0;49;99.9"_qs}));
     QCOMPARE(editor().tickedComponents(), (QList<int>{30, 36, 42}));
     QCOMPARE(multi().combo1->itemText(2), multi().lstSources->item(35)->text());
     QCOMPARE(editor().currentRange(), 4);
@@ -145,6 +154,8 @@ void TestMultiWindow::tickSaveOpenLaunch()
     QCOMPARE(multi().label11->text(), u"Ma liste"_qs);
 
     const int menuWidth = m_program->controls().listView1->horizontalHeader()->sectionSize(5);
+    const QString columnFile = m_program->folder.filePath(u"lst.col"_qs);
+    const QByteArray savedColumns = TestFiles::readBytes(columnFile);
     m_program->fakes.prompts.asked.clear();
     m_program->fakes.prompts.answers << PromptAnswer::No;
     launchAndSearch();
@@ -153,12 +164,13 @@ void TestMultiWindow::tickSaveOpenLaunch()
     QVERIFY(m_program->window().isVisible());
     QCOMPARE(shownFoodComponents(), (QList<int>{30, 36, 42}));
     QCOMPARE(m_program->controls().listView1->horizontalHeader()->sectionSize(5), menuWidth);
-    QVERIFY(!QFile::exists(m_program->folder.filePath(u"lst.col"_qs)));
+    QCOMPARE(TestFiles::readBytes(columnFile), savedColumns);
     QCOMPARE(m_program->window().listZones().foodZone(), ListZones::State::Enlarged);
     QCOMPARE(m_program->fakes.clock.waits, QList<int>{1});
     QCOMPARE(m_program->fakes.sounds.played, QStringList{u"found"_qs});
     QCOMPARE(m_program->controls().label11->text(), RestrictionBase::kName);
-    QCOMPARE(m_program->controls().combo1->currentText(), QString());
+    QCOMPARE(m_program->controls().combo1->currentIndex(), 0); // the blank entry
+    QVERIFY(m_program->controls().text1->text().isEmpty());
 
     // The window and the command line agree on the rows.
     const CliRun run = CliRun::of({u"multi"_qs, kGolden});
@@ -239,7 +251,7 @@ void TestMultiWindow::rightClickChangesThePointedRowsRange()
     QVERIFY(multi().combo2->isVisible());
     Q_EMIT multi().combo2->activated(4);
     QVERIFY(!multi().combo2->isVisible());
-    QCOMPARE(conditionLines()[1], u"42;5;28;57;86.9"_qs);
+    QCOMPARE(conditionLines()[1], u"42;5;28;56;86.9"_qs);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, second);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
     QVERIFY(!multi().combo2->isVisible());
@@ -280,7 +292,7 @@ void TestMultiWindow::launchWithNothingTickedSaysSo()
 
 void TestMultiWindow::rangeSixFirstFindsNothingAndOffersNothing()
 {
-    QVERIFY(TestFiles::writeBytes(cmcsPath(u"six.cmc"_qs), "30;6;300;600;900;\t\r\n42;1;28;57;86.9;\t\r\n"));
+    QVERIFY(TestFiles::writeBytes(cmcsPath(u"six.cmc"_qs), "30;6;300;600;900;\t\r\n42;1;28;56;86.9;\t\r\n"));
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"six.cmc"_qs);
     multi().command2->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 0);
