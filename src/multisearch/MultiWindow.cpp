@@ -147,12 +147,15 @@ MultiWindow::MultiWindow(QWidget* parent)
     listView1->verticalHeader()->hide();
     listView1->horizontalHeader()->setHighlightSections(false);
     placeInTwips(listView1, kRight, 900, kRightWidth, 2700);
+    listView1->raise(); // over the range panel, built before it
     listView1->hide();
 
     combo2->setObjectName(u"Combo2"_qs);
     for (int range = 1; range <= kRangeCount; ++range)
         combo2->addItem(u"Plage N°%1"_qs.arg(range));
-    placeInTwips(combo2, 6450, 900 + 20, 800, 315);
+    // Wide enough for "Plage N°5" in the program's font.
+    placeInTwips(combo2, 6450, 900 + 20, 1215, 315);
+    combo2->raise();
     combo2->hide();
 
     timer2.setInterval(500);
