@@ -30,7 +30,7 @@ Result run(const FoodTable& table, const QList<Condition>& conditions, const Pro
 // The value a search compares: the cell's leading number once every "<" is removed.
 double cellValue(QStringView text);
 
-// The food list's rows for table rows: group code, then the display form of every other column.
+// The food list's rows for table rows, as a category listing shows them.
 QList<QStringList> listRows(const FoodTable& table, const QList<int>& rows);
 
 } // namespace ConditionSearch
