@@ -1,6 +1,6 @@
 // Calorama: plans meals and diets on the Ciqual 2016 food composition table.
-#include "platform/AppFolder.h"
 #include "app/Application.h"
+#include "platform/AppFolder.h"
 #include "platform/ApplicationExit.h"
 #include "platform/Clock.h"
 #include "platform/DesktopLauncher.h"

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
@@ -93,3 +94,11 @@ int textWidthTwips(const QFont& font, const QString& text)
 }
 
 } // namespace WindowRules
+
+void WindowRules::limitDropDownHeight(QComboBox* box, int pixels)
+{
+    // Styles that drop the whole list over the box ignore the count of visible entries unless
+    // told to drop a plain list.
+    box->setStyleSheet(box->styleSheet() + u"QComboBox { combobox-popup: 0; }"_qs);
+    box->setMaxVisibleItems(std::max(1, pixels / box->fontMetrics().height()));
+}
