@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -101,4 +102,6 @@ void WindowRules::limitDropDownHeight(QComboBox* box, int pixels)
     // told to drop a plain list.
     box->setStyleSheet(box->styleSheet() + u"QComboBox { combobox-popup: 0; }"_qs);
     box->setMaxVisibleItems(std::max(1, pixels / box->fontMetrics().height()));
+    // Rows are taller than the font and the list has a frame: the height itself is the bound.
+    box->view()->window()->setMaximumHeight(pixels);
 }
