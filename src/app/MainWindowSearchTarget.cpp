@@ -1,14 +1,12 @@
 #include "app/MainWindowSearchTarget.h"
 
-#include "app/MainWindow.h"
-#include "browse/FoodBrowser.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
-#include "platform/Twips.h"
 #include "platform/WindowRules.h"
+#include "workspace/Workspace.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -16,27 +14,19 @@
 
 namespace {
 
-// Room left around a header name so that the column's values do not touch its edges.
-constexpr int kCaptionMargin = 1000;
 // Letting window events run at every 64th food found keeps the count alive without slowing the search.
 constexpr int kFoundBetweenEvents = 64;
-
-// The food list's column of component k.
-int foodListColumn(int k)
-{
-    return k + ComponentCatalogue::kFirstComponentColumn - 1;
-}
 
 } // namespace
 
 const FoodTable& MainWindowSearchTarget::foodTable() const
 {
-    return m_window.foodTable();
+    return m_workspace.foodTable();
 }
 
 QList<QStringList> MainWindowSearchTarget::foodRows() const
 {
-    const ReportListModel& list = m_window.foodList();
+    const ReportListModel& list = m_workspace.foodList();
     QList<QStringList> rows;
     rows.reserve(list.rowCount());
     for (int row = 0; row < list.rowCount(); ++row)
@@ -47,44 +37,44 @@ QList<QStringList> MainWindowSearchTarget::foodRows() const
 void MainWindowSearchTarget::showOnlyComponents(const QList<int>& components)
 {
     const QFont listFont = WindowRules::timesFont(9.75);
-    const FoodTable& table = m_window.foodTable();
-    QHeaderView* header = m_window.controls().listView2->horizontalHeader();
+    const FoodTable& table = m_workspace.foodTable();
     for (int k = 1; k <= ComponentCatalogue::kComponentCount; ++k) {
-        const int column = foodListColumn(k);
+        const int column = ColumnMap::foodColumn(k);
         if (column >= table.fieldCount())
             break;
-        const int width =
-            components.contains(k) ? WindowRules::textWidthTwips(listFont, table.header(column)) + kCaptionMargin : 0;
-        header->resizeSection(column, Twips::toPixels(width));
+        const int width = components.contains(k)
+                              ? WindowRules::textWidthTwips(listFont, table.header(column)) + ColumnMap::kCaptionMargin
+                              : 0;
+        // The food list only: the menu keeps its columns.
+        m_workspace.setColumnWidth(ColumnMap::ListKind::Food, column, width);
     }
 }
 
 void MainWindowSearchTarget::setBaseCaption(const QString& caption)
 {
-    m_window.controls().label11->setText(caption);
+    m_workspace.setSourceCaption(caption);
 }
 
 void MainWindowSearchTarget::enlargeFoodZone()
 {
-    m_window.listZones().setFoodZone(ListZones::State::Enlarged);
+    m_workspace.listZones().setFoodZone(ListZones::State::Enlarged);
 }
 
 void MainWindowSearchTarget::beginSearchDisplay()
 {
-    const MainWindowControls& c = m_window.controls();
-    c.picture3->show();
-    c.picture3->raise();
-    c.combo1->setCurrentIndex(0); // the blank entry
-    c.text1->clear();
-    c.image2->hide();
-    m_window.foodList().clearRows();
-    c.listView2->hide();
-    c.listView1->hide();
-    c.picture6->show();
-    c.picture6->raise();
-    c.label8->clear();
-    c.label8->show();
-    c.listView2->setEnabled(false);
+    m_loading.buttonCover->show();
+    m_loading.buttonCover->raise();
+    m_searchBar.categoryList->setCurrentIndex(0); // the blank entry
+    m_searchBar.searchBox->clear();
+    m_lists.welcomePicture->hide();
+    m_workspace.foodList().clearRows();
+    m_lists.foodList->hide();
+    m_lists.menuList->hide();
+    m_loading.loadingPanel->show();
+    m_loading.loadingPanel->raise();
+    m_loading.loadedRowCount->clear();
+    m_loading.loadedRowCount->show();
+    m_lists.foodList->setEnabled(false);
     showCount(0);
 }
 
@@ -92,33 +82,32 @@ void MainWindowSearchTarget::showSearchProgress(int row, int found)
 {
     if (found % kFoundBetweenEvents != 1)
         return;
-    m_window.controls().label8->setText(QString::number(row));
+    m_loading.loadedRowCount->setText(QString::number(row));
     showCount(found);
     QCoreApplication::processEvents();
 }
 
 void MainWindowSearchTarget::setFoodRows(const QList<QStringList>& rows)
 {
-    m_window.foodList().clearRows();
-    m_window.foodList().appendRows(rows);
+    m_workspace.foodList().clearRows();
+    m_workspace.foodList().appendRows(rows);
 }
 
 void MainWindowSearchTarget::endSearchDisplay()
 {
-    const MainWindowControls& c = m_window.controls();
-    c.listView2->show();
-    c.listView1->show();
-    showCount(m_window.foodList().rowCount());
-    c.listView2->setEnabled(true);
-    c.myButton2->show();
-    c.picture3->hide();
-    c.picture6->hide();
-    c.label8->hide();
+    m_lists.foodList->show();
+    m_lists.menuList->show();
+    showCount(m_workspace.foodList().rowCount());
+    m_lists.foodList->setEnabled(true);
+    m_lists.zonesButton->show();
+    m_loading.buttonCover->hide();
+    m_loading.loadingPanel->hide();
+    m_loading.loadedRowCount->hide();
     // The shown columns changed: colour them again so that neighbours stay apart.
-    m_browser.colourComponentColumns();
+    m_workspace.colourComponentColumns();
 }
 
 void MainWindowSearchTarget::showCount(int found)
 {
-    m_window.controls().label7->setText(u"Total Liste (%1)"_qs.arg(found));
+    m_searchBar.resultCount->setText(u"Total Liste (%1)"_qs.arg(found));
 }

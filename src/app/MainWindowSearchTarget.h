@@ -1,16 +1,20 @@
-// The main window's food list as the multi-condition search fills it.
+// The workspace's food list as the multi-condition search fills it, with the main window's
+// controls that show the search running.
 #pragma once
 
 #include "multisearch/ConditionSearchTarget.h"
+#include "workspace/ControlGroups.h"
 
-class FoodBrowser;
-class MainWindow;
+class Workspace;
 
 class MainWindowSearchTarget final : public ConditionSearchTarget {
 public:
-    MainWindowSearchTarget(MainWindow& window, FoodBrowser& browser)
-        : m_window(window)
-        , m_browser(browser)
+    MainWindowSearchTarget(Workspace& workspace, const SearchBar& searchBar, const ListArea& lists,
+                           const LoadingDisplay& loading)
+        : m_workspace(workspace)
+        , m_searchBar(searchBar)
+        , m_lists(lists)
+        , m_loading(loading)
     {}
 
     const FoodTable& foodTable() const override;
@@ -26,6 +30,8 @@ public:
 private:
     void showCount(int found);
 
-    MainWindow& m_window;
-    FoodBrowser& m_browser;
+    Workspace& m_workspace;
+    SearchBar m_searchBar;
+    ListArea m_lists;
+    LoadingDisplay m_loading;
 };

@@ -1,7 +1,7 @@
 #include "multisearch/ConditionSearch.h"
 
 #include "browse/FoodListing.h"
-#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 
@@ -32,7 +32,7 @@ Result run(const FoodTable& table, const QList<Condition>& conditions, const Pro
         if (!bounds)
             break;
         const std::optional<int> k = condition.component();
-        const int column = k ? *k + ComponentCatalogue::kFirstComponentColumn - 1 : -1;
+        const int column = k ? ColumnMap::foodColumn(*k) : -1;
         if (!k || column >= table.fieldCount()) {
             result.badConditionLine = i + 1;
             result.error =

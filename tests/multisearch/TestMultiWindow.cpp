@@ -12,6 +12,7 @@
 #include "CliRun.h"
 #include "RunningProgram.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,7 +110,7 @@ QList<int> TestMultiWindow::shownFoodComponents() const
 {
     QList<int> shown;
     for (int k = 1; k <= ComponentCatalogue::kComponentCount; ++k) {
-        if (m_program->window().isComponentShown(MainWindow::ListKind::Food, k))
+        if (m_program->workspace().isComponentShown(Workspace::ListKind::Food, k))
             shown << k;
     }
     return shown;
@@ -117,7 +118,7 @@ QList<int> TestMultiWindow::shownFoodComponents() const
 
 void TestMultiWindow::tickSaveOpenLaunch()
 {
-    m_program->controls().myButton3->click();
+    m_program->controls().side.windows.conditionSearchButton->click();
     QVERIFY(multi().isVisible());
     QVERIFY(!m_program->window().isVisible());
     QVERIFY(multi().timer2.isActive());
@@ -153,7 +154,7 @@ void TestMultiWindow::tickSaveOpenLaunch()
     QVERIFY(multi().listView1->isVisible());
     QCOMPARE(multi().label11->text(), u"Ma liste"_qs);
 
-    const int menuWidth = m_program->controls().listView1->horizontalHeader()->sectionSize(5);
+    const int menuWidth = m_program->controls().lists.menuList->horizontalHeader()->sectionSize(5);
     const QString columnFile = m_program->folder.filePath(u"lst.col"_qs);
     const QByteArray savedColumns = TestFiles::readBytes(columnFile);
     m_program->fakes.prompts.asked.clear();
@@ -163,23 +164,23 @@ void TestMultiWindow::tickSaveOpenLaunch()
     QVERIFY(!multi().timer2.isActive());
     QVERIFY(m_program->window().isVisible());
     QCOMPARE(shownFoodComponents(), (QList<int>{30, 36, 42}));
-    QCOMPARE(m_program->controls().listView1->horizontalHeader()->sectionSize(5), menuWidth);
+    QCOMPARE(m_program->controls().lists.menuList->horizontalHeader()->sectionSize(5), menuWidth);
     QCOMPARE(TestFiles::readBytes(columnFile), savedColumns);
-    QCOMPARE(m_program->window().listZones().foodZone(), ListZones::State::Enlarged);
+    QCOMPARE(m_program->workspace().listZones().foodZone(), ListZones::State::Enlarged);
     QCOMPARE(m_program->fakes.clock.waits, QList<int>{1});
     QCOMPARE(m_program->fakes.sounds.played, QStringList{u"found"_qs});
-    QCOMPARE(m_program->controls().label11->text(), RestrictionBase::kName);
-    QCOMPARE(m_program->controls().combo1->currentIndex(), 0); // the blank entry
-    QVERIFY(m_program->controls().text1->text().isEmpty());
+    QCOMPARE(m_program->controls().searchBar.sourceCaption->text(), RestrictionBase::kName);
+    QCOMPARE(m_program->controls().searchBar.categoryList->currentIndex(), 0); // the blank entry
+    QVERIFY(m_program->controls().searchBar.searchBox->text().isEmpty());
 
     // The window and the command line agree on the rows.
     const CliRun run = CliRun::of({u"multi"_qs, kGolden});
     QCOMPARE(run.exitCode, 0);
-    const ReportListModel& foods = m_program->window().foodList();
+    const ReportListModel& foods = m_program->workspace().foodList();
     QCOMPARE(foods.rowCount(), run.lines.size());
     for (int row = 0; row < foods.rowCount(); ++row)
         QCOMPARE(foods.row(row).join(u'\t'), run.lines[row]);
-    QCOMPARE(m_program->controls().label7->text(), u"Total Liste (%1)"_qs.arg(foods.rowCount()));
+    QCOMPARE(m_program->controls().searchBar.resultCount->text(), u"Total Liste (%1)"_qs.arg(foods.rowCount()));
 
     // The offer named the list, and No wrote nothing.
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
@@ -242,7 +243,7 @@ void TestMultiWindow::secondRangeBoxLeavesTickedComponentsAlone()
 
 void TestMultiWindow::rightClickChangesThePointedRowsRange()
 {
-    m_program->controls().myButton3->click();
+    m_program->controls().side.windows.conditionSearchButton->click();
     buildThreeConditions();
     multi().listView1->show();
     QTableView* list = multi().listView1;
@@ -283,7 +284,7 @@ void TestMultiWindow::counterFollowsTheTicks()
 
 void TestMultiWindow::launchWithNothingTickedSaysSo()
 {
-    m_program->controls().myButton3->click();
+    m_program->controls().side.windows.conditionSearchButton->click();
     multi().myButton3->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Aucun Constituant à Rechercher..."_qs);
@@ -298,7 +299,7 @@ void TestMultiWindow::rangeSixFirstFindsNothingAndOffersNothing()
     QCOMPARE(m_program->fakes.prompts.asked.size(), 0);
     QCOMPARE(editor().tickedComponents(), (QList<int>{30, 42}));
     launchAndSearch();
-    QCOMPARE(m_program->window().foodList().rowCount(), 0);
+    QCOMPARE(m_program->workspace().foodList().rowCount(), 0);
     QCOMPARE(m_program->fakes.sounds.played, QStringList{u"notfound"_qs});
     QCOMPARE(m_program->fakes.prompts.asked.size(), 0);
 }
@@ -329,16 +330,16 @@ void TestMultiWindow::offerAsksEveryTimeAndNoKeepsTheBase()
     FoodFileReader reader(basePath());
     const std::optional<FoodTable> base = reader.read();
     QVERIFY(base);
-    QCOMPARE(base->foodCount(), m_program->window().foodList().rowCount());
+    QCOMPARE(base->foodCount(), m_program->workspace().foodList().rowCount());
     QCOMPARE(base->fieldCount(), ComponentCatalogue::kFieldCount);
 }
 
 void TestMultiWindow::baseButtonWritesWhatTheFoodListHolds()
 {
-    QComboBox* categories = m_program->controls().combo1;
+    QComboBox* categories = m_program->controls().searchBar.categoryList;
     categories->setCurrentIndex(categories->findText(u"Fromages affinés à pâte dure"_qs));
     Q_EMIT categories->activated(categories->currentIndex());
-    const int listed = m_program->window().foodList().rowCount();
+    const int listed = m_program->workspace().foodList().rowCount();
     QVERIFY(listed > 0);
     multi().myButton2->click();
     launcher().writeRestrictionBase();
@@ -346,12 +347,12 @@ void TestMultiWindow::baseButtonWritesWhatTheFoodListHolds()
     QCOMPARE(bytes.count("\r\n"), listed + 1);
 
     // Nothing listed: the header alone. A folder that cannot be written says why.
-    m_program->window().foodList().clearRows();
-    m_program->controls().command11->click();
+    m_program->workspace().foodList().clearRows();
+    m_program->controls().side.windows.createBaseButton->click();
     QCOMPARE(TestFiles::readBytes(basePath()).count("\r\n"), 1);
     QVERIFY(QDir(m_program->folder.filePath(u"Bds"_qs)).removeRecursively());
     m_program->fakes.prompts.asked.clear();
-    m_program->controls().command11->click();
+    m_program->controls().side.windows.createBaseButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].icon, PromptIcon::Critical);
 }
@@ -382,5 +383,5 @@ void TestMultiWindow::reloadWithNothingOpened()
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
 }
 
-QTEST_MAIN(TestMultiWindow)
+CALORAMA_TEST_MAIN(TestMultiWindow)
 #include "TestMultiWindow.moc"
