@@ -1,15 +1,17 @@
 // Median times of loading the food table, starting the program and listing foods, on this machine.
 #include "app/Application.h"
-#include "platform/EmbeddedFiles.h"
 #include "app/MainWindow.h"
 #include "browse/FoodBrowser.h"
+#include "foodbase/Cp1252.h"
 #include "foodbase/FoodFileReader.h"
+#include "platform/EmbeddedFiles.h"
 
 #include "FakeServices.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -33,9 +35,26 @@ double medianMilliseconds(int runs, const std::function<void()>& prepare, const 
     return times[times.size() / 2];
 }
 
+// Reading the embedded table and splitting it into fields, with no conversion: what no load can
+// go below. Every figure is also given as a multiple of it.
+double g_floor = 0;
+
 void report(const char* what, double milliseconds, double goal)
 {
-    std::printf("%-45s %8.2f ms   (goal <= %.0f ms)\n", what, milliseconds, goal);
+    std::printf("%-50s %8.2f ms  %6.1fx floor   (goal <= %.0f ms)\n", what, milliseconds, milliseconds / g_floor, goal);
+}
+
+void splitEmbeddedTable()
+{
+    QFile file(EmbeddedFiles::kFoodTable);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = Cp1252::decode(file.readAll());
+    qsizetype fields = 0;
+    for (QStringView line : QStringView(text).tokenize(u'\n'))
+        fields += FoodFileReader::splitFields(line).size();
+    if (fields == 0)
+        std::printf("the embedded table is empty\n");
 }
 
 } // namespace
@@ -44,9 +63,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
+    g_floor = medianMilliseconds(
+        21, [] {}, splitEmbeddedTable);
+    report("floor: read and split the embedded table", g_floor, 15);
     const double load = medianMilliseconds(
         21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
-    report("LoadFoodTable (embedded table, core)", load, 15);
+    report("LoadFoodTable (embedded table, core; goal 3x floor)", load, 15);
 
     // The usual start: manifest present, no working file left from an earlier run.
     std::unique_ptr<QTemporaryDir> dir;
@@ -64,7 +86,7 @@ int main(int argc, char* argv[])
             calorama = std::make_unique<Application>(AppFolder(dir->path()), fakes->services());
             calorama->start();
         });
-    report("start-up until the main window is ready", startUp, 600);
+    report("start-up until the main window is ready", startUp, 150);
 
     // Listings into the food list, the view's update included.
     MainWindow& window = *calorama->mainWindow();
@@ -87,7 +109,7 @@ int main(int argc, char* argv[])
                window.controls().searchBar.searchBox->setText(u"pate"_qs);
                browser.searchFoods();
            }),
-           10);
+           5);
     report("search \"toute la base\" (2642 foods)", listed([&] {
                window.controls().searchBar.searchBox->setText(u"toute la base"_qs);
                browser.searchFoods();
