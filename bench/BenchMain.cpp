@@ -41,7 +41,10 @@ double g_floor = 0;
 
 void report(const char* what, double milliseconds, double goal)
 {
-    std::printf("%-50s %8.2f ms  %6.1fx floor   (goal <= %.0f ms)\n", what, milliseconds, milliseconds / g_floor, goal);
+    std::printf("%-50s %8.2f ms  %6.1fx floor", what, milliseconds, milliseconds / g_floor);
+    if (goal > 0)
+        std::printf("   (goal <= %.0f ms)", goal);
+    std::printf("\n");
 }
 
 void splitEmbeddedTable()
@@ -65,7 +68,7 @@ int main(int argc, char* argv[])
 
     g_floor = medianMilliseconds(
         21, [] {}, splitEmbeddedTable);
-    report("floor: read and split the embedded table", g_floor, 15);
+    report("floor: read and split the embedded table", g_floor, 0);
     const double load = medianMilliseconds(
         21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
     report("LoadFoodTable (embedded table, core; goal 3x floor)", load, 15);

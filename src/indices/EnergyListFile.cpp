@@ -76,7 +76,9 @@ QString dayProblem(const ReadResult& file, const ActivityTable& activities)
         QString problem;
         if (activities.findRow(line.activity) == 0)
             problem = tr("« %1 » n'est pas une activité de la liste").arg(line.activity.left(60));
-        else if (!isWholeNumberWithin(line.hours, 1, EnergyDay::kHoursInDay))
+        // Written as the hours editor writes them, so that the editor finds the line's entry.
+        else if (!isWholeNumberWithin(line.hours, 1, EnergyDay::kHoursInDay) ||
+                 TextRules::numberText(TextRules::leadingNumber(line.hours)) != line.hours)
             problem = tr("la durée « %1 » n'est pas un nombre d'heures de 1 à 24").arg(line.hours.left(20));
         else if (!isWholeNumberWithin(line.calories, 0, kMaxCalories))
             problem = tr("« %1 » n'est pas un nombre de kilocalories").arg(line.calories.left(20));

@@ -193,6 +193,12 @@ void TestIndicesFiles::refusedDays_data()
                               << "ligne 2 : ";
     QTest::addRow("half an hour") << office + "Lire;0.5;10;\t\r\n"
                                   << "ligne 2 : ";
+    // The hours editor would find no entry for these; the first was found by fuzzing.
+    QTest::addRow("hours with a TAB, found") << TestFiles::dataBytes(u"dep_hours_tab.dep"_qs) << "ligne 2 : ";
+    QTest::addRow("hours with a TAB") << office + "Lire;2\t;10;\t\r\n"
+                                      << "ligne 2 : ";
+    QTest::addRow("hours with a sign") << office + "Lire;+2;10;\t\r\n"
+                                       << "ligne 2 : ";
     QTest::addRow("zero hours") << office + "Lire;0;10;\t\r\n"
                                 << "ligne 2 : ";
     QTest::addRow("more than a day in all") << office.repeated(3) + "Lire;1;67;\t\r\n"
