@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "browse/FoodBrowser.h"
+#include "foodbase/Cp1252.h"
 #include "foodbase/FoodFileReader.h"
 #include "multisearch/ConditionSearch.h"
 #include "platform/EmbeddedFiles.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -35,9 +37,29 @@ double medianMilliseconds(int runs, const std::function<void()>& prepare, const 
     return times[times.size() / 2];
 }
 
+// Reading the embedded table and splitting it into fields, with no conversion: what no load can
+// go below. Every figure is also given as a multiple of it.
+double g_floor = 0;
+
 void report(const char* what, double milliseconds, double goal)
 {
-    std::printf("%-45s %8.2f ms   (goal <= %.0f ms)\n", what, milliseconds, goal);
+    std::printf("%-50s %8.2f ms  %6.1fx floor", what, milliseconds, milliseconds / g_floor);
+    if (goal > 0)
+        std::printf("   (goal <= %.0f ms)", goal);
+    std::printf("\n");
+}
+
+void splitEmbeddedTable()
+{
+    QFile file(EmbeddedFiles::kFoodTable);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = Cp1252::decode(file.readAll());
+    qsizetype fields = 0;
+    for (QStringView line : QStringView(text).tokenize(u'\n'))
+        fields += FoodFileReader::splitFields(line).size();
+    if (fields == 0)
+        std::printf("the embedded table is empty\n");
 }
 
 } // namespace
@@ -46,9 +68,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
+    g_floor = medianMilliseconds(
+        21, [] {}, splitEmbeddedTable);
+    report("floor: read and split the embedded table", g_floor, 0);
     const double load = medianMilliseconds(
         21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
-    report("LoadFoodTable (embedded table, core)", load, 15);
+    report("LoadFoodTable (embedded table, core; goal 3x floor)", load, 15);
 
     // Energy up to 300 kcal, then proteins from 28 to 56 g, then lipids up to 49 g: most foods go.
     const FoodTable table = *FoodFileReader(EmbeddedFiles::kFoodTable).read();
@@ -77,7 +102,7 @@ int main(int argc, char* argv[])
             calorama = std::make_unique<Application>(AppFolder(dir->path()), fakes->services());
             calorama->start();
         });
-    report("start-up until the main window is ready", startUp, 600);
+    report("start-up until the main window is ready", startUp, 150);
 
     // Listings into the food list, the view's update included.
     MainWindow& window = *calorama->mainWindow();
@@ -100,7 +125,7 @@ int main(int argc, char* argv[])
                window.controls().searchBar.searchBox->setText(u"pate"_qs);
                browser.searchFoods();
            }),
-           10);
+           5);
     report("search \"toute la base\" (2642 foods)", listed([&] {
                window.controls().searchBar.searchBox->setText(u"toute la base"_qs);
                browser.searchFoods();

@@ -130,7 +130,7 @@ bool MainWindow::loadFoodTable()
     const QString path = m_workspace.baseFile();
     FoodFileReader reader(path);
     reader.setProgress([this](int row, int rowCount) {
-        m_controls.searchBar.loadProgress->setValue(row * 100 / rowCount);
+        m_controls.searchBar.loadProgress->setValue(int(qint64(row) * 100 / rowCount));
         if (row % kLinesBetweenEvents == 0) {
             m_controls.loading.loadedRowCount->setText(QString::number(row));
             QCoreApplication::processEvents();

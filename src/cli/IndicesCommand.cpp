@@ -1,11 +1,11 @@
 #include "cli/IndicesCommand.h"
 
-#include "platform/FileChoice.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"
 #include "indices/EnergyListFile.h"
 #include "indices/FatLossProjection.h"
 #include "indices/ParameterFile.h"
+#include "platform/FileChoice.h"
 
 #include <QMap>
 
@@ -98,8 +98,11 @@ int run(CliContext& context)
         return 0;
 
     const EnergyListFile::ReadResult list = EnergyListFile::read(request->activityFile);
-    if (!list.error.isEmpty()) {
-        context.err << request->activityFile << ": " << list.error << '\n';
+    QString listError = list.error;
+    if (listError.isEmpty())
+        listError = EnergyListFile::dayProblem(list, ActivityTable());
+    if (!listError.isEmpty()) {
+        context.err << request->activityFile << ": " << listError << '\n';
         return 1;
     }
     EnergyDay day;

@@ -3,7 +3,16 @@
 #include "menu/MealMenu.h"
 #include "menu/MenuFile.h"
 
+#include <algorithm>
+
 namespace MenuCommand {
+
+namespace {
+
+// Wider than any list column a screen can show.
+constexpr qsizetype kMostDashes = 10000;
+
+} // namespace
 
 int run(CliContext& context)
 {
@@ -22,8 +31,10 @@ int run(CliContext& context)
     // There is no list here to measure: the "-" runs keep the length the saved totals row gave them.
     if (!file.rows.isEmpty() && MealMenu::isTotalsText(file.rows.constLast().value(MealMenu::kQuantityColumn))) {
         const QStringList saved = file.rows.constLast();
-        menu.setColumnWidthSource(
-            [saved](int column) { return int(saved.value(column).size()) * MealMenu::kTwipsPerDash; });
+        menu.setColumnWidthSource([saved](int column) {
+            // The reader bounds a cell's length; the bound here keeps the width an int whatever it is.
+            return int(std::min<qsizetype>(saved.value(column).size(), kMostDashes) * MealMenu::kTwipsPerDash);
+        });
     }
     menu.setLines(file.rows);
     menu.recomputeTotals();

@@ -1,8 +1,10 @@
 #include "cli/TableCommands.h"
 
-#include "platform/EmbeddedFiles.h"
 #include "foodbase/CategoryList.h"
 #include "foodbase/FoodFileReader.h"
+#include "platform/EmbeddedFiles.h"
+
+#include <optional>
 
 namespace TableCommands {
 
@@ -14,7 +16,23 @@ const FoodTable& embeddedTable()
 
 int table(CliContext& context)
 {
-    const FoodTable& table = embeddedTable();
+    std::optional<FoodTable> fromFile;
+    if (!context.arguments.isEmpty()) {
+        if (context.arguments.size() != 2 || context.arguments.first() != u"--file") {
+            context.err << "usage: calorama-cli table [--file FICHIER]\n";
+            return 2;
+        }
+        FoodFileReader reader(context.arguments.at(1));
+        fromFile = reader.read();
+        if (!fromFile) {
+            context.err << context.arguments.at(1) << ": ";
+            if (reader.error().line > 0)
+                context.err << "ligne " << reader.error().line << " : ";
+            context.err << reader.error().reason << '\n';
+            return 1;
+        }
+    }
+    const FoodTable& table = fromFile ? *fromFile : embeddedTable();
     context.out << "rows: " << table.rowCount() << '\n'
                 << "fields: " << table.fieldCount() << '\n'
                 << "foods: " << table.foodCount() << '\n'

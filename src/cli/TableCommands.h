@@ -1,4 +1,5 @@
-// calorama-cli table / categories: facts of the embedded food table.
+// calorama-cli table / categories: facts of the embedded food table, or of a food file given with
+// "table --file FICHIER".
 #pragma once
 
 #include "cli/CliCommand.h"

@@ -1,7 +1,8 @@
 #include "columns/ColumnSelection.h"
 
+#include "foodbase/TextFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 ColumnSelection ColumnSelection::fromRecord(QByteArrayView record)
 {
@@ -37,18 +38,15 @@ ReadResult read(const QString& path)
             return {ColumnSelection::fromRecord({}), file.errorString()};
         return {ColumnSelection::fromRecord({}), {}};
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return {ColumnSelection::fromRecord({}), file.errorString()};
-    return {ColumnSelection::fromRecord(file.read(ColumnSelection::kRecordSize)), {}};
+    const TextFile::BytesResult record = TextFile::readBytes(path, ColumnSelection::kRecordSize);
+    if (!record.ok)
+        return {ColumnSelection::fromRecord({}), path + u" : "_qs + record.error};
+    return {ColumnSelection::fromRecord(record.bytes), {}};
 }
 
 QString write(const QString& path, const ColumnSelection& selection)
 {
-    QSaveFile file(path);
-    const QByteArray record = selection.toRecord();
-    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit())
-        return file.errorString();
-    return {};
+    return TextFile::writeBytesAtomically(path, selection.toRecord());
 }
 
 } // namespace ColumnSelectionFile

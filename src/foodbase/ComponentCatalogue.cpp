@@ -101,6 +101,20 @@ double componentMaximum(int k)
     return isComponent(k) ? kComponents[k - 1].maximum : 0;
 }
 
+double componentCeilingPer100g(int k)
+{
+    const QString unit = componentUnit(k);
+    if (unit == u"g")
+        return 100;
+    if (unit == u"mg")
+        return 1e5;
+    if (unit == u"µg")
+        return 1e8;
+    if (unit == u"kcal")
+        return 900;
+    return unit == u"kJ" ? 3800 : 0;
+}
+
 const QStringList& fieldNames()
 {
     static const QStringList names = [] {

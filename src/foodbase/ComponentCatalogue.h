@@ -14,6 +14,9 @@ inline constexpr int kFieldCount = 4 + kComponentCount; // four name fields, the
 QString componentName(int k);
 QString componentUnit(int k);
 double componentMaximum(int k);
+// The most 100 g of any food can hold of component k, from its unit: 100 g, 100,000 mg,
+// 100,000,000 µg, 900 kcal (pure fat), 3,800 kJ. Readers refuse values beyond it.
+double componentCeilingPer100g(int k);
 
 // The 65 header names of the complete table, independent of the loaded file.
 const QStringList& fieldNames();

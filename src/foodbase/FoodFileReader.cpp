@@ -1,6 +1,7 @@
 #include "foodbase/FoodFileReader.h"
 
 #include "foodbase/ComponentCatalogue.h"
+#include "foodbase/Cp1252.h"
 #include "foodbase/TextFile.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,13 @@ bool isOnlyBlanks(QStringView text)
     return true;
 }
 
-QList<QStringView> splitIntoLines(const QString& text)
+// The lines of the text, at most `maxLines` + 1 of them, so that a file of nothing but line ends
+// is refused before its lines take any memory.
+QList<QStringView> splitIntoLines(const QString& text, int maxLines)
 {
     QList<QStringView> lines;
     QStringView rest(text);
-    while (!rest.isEmpty()) {
+    while (!rest.isEmpty() && lines.size() <= maxLines) {
         const qsizetype lf = rest.indexOf(u'\n');
         QStringView line = lf < 0 ? rest : rest.left(lf);
         rest = lf < 0 ? QStringView() : rest.mid(lf + 1);
@@ -41,6 +44,26 @@ QList<QStringView> splitIntoLines(const QString& text)
     if (!lines.isEmpty() && isOnlyNul(lines.constLast()))
         lines.removeLast();
     return lines;
+}
+
+// How many fields splitFields gives, without building them.
+qsizetype fieldCountOf(QStringView line)
+{
+    qsizetype separators = 0;
+    qsizetype lastSeparator = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u';') {
+            ++separators;
+            lastSeparator = i;
+        }
+    }
+    const bool blankTail = separators > 0 && isOnlyBlanks(line.mid(lastSeparator + 1));
+    return blankTail ? separators : separators + 1;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FoodFileReader", text);
 }
 
 } // namespace
@@ -70,27 +93,43 @@ std::optional<FoodTable> FoodFileReader::fail(int line, QString reason)
 
 std::optional<FoodTable> FoodFileReader::read()
 {
-    const TextFile::ReadResult file = TextFile::read(m_path);
+    const TextFile::BytesResult file = TextFile::readBytes(m_path, kMaxBytes);
     if (!file.ok)
         return fail(0, file.error);
+    return parse(file.bytes);
+}
 
-    const QList<QStringView> lines = splitIntoLines(file.text);
+std::optional<FoodTable> FoodFileReader::parse(QByteArrayView bytes)
+{
+    if (bytes.size() > kMaxBytes)
+        return fail(0, TextFile::tooLargeReason(kMaxBytes));
+    const QString text = Cp1252::decode(bytes);
+    const QList<QStringView> lines = splitIntoLines(text, kMaxRows);
     if (lines.isEmpty())
-        return fail(0, QCoreApplication::translate("FoodFileReader", "le fichier est vide"));
+        return fail(0, tr("le fichier est vide"));
+    if (lines.size() > kMaxRows)
+        return fail(kMaxRows + 1, tr("plus de %1 lignes : ce n'est pas une base d'aliments").arg(kMaxRows));
+
+    // Every line is checked before the table is sized, so that its memory follows the file's.
+    const qsizetype fieldCount = fieldCountOf(lines.constFirst());
+    if (fieldCount < kIdentityFieldCount || fieldCount > ComponentCatalogue::kFieldCount) {
+        return fail(1, tr("%1 champs dans l'en-tête au lieu de %2 à %3")
+                           .arg(fieldCount)
+                           .arg(kIdentityFieldCount)
+                           .arg(ComponentCatalogue::kFieldCount));
+    }
+    for (qsizetype row = 1; row < lines.size(); ++row) {
+        const qsizetype count = fieldCountOf(lines[row]);
+        if (count < kIdentityFieldCount || count > fieldCount)
+            return fail(int(row) + 1, tr("%1 champs au lieu de %2").arg(count).arg(fieldCount));
+    }
 
     const int rowCount = int(lines.size());
-    const int fieldCount = int(splitFields(lines.constLast()).size());
-    FoodTable table(rowCount, fieldCount);
-
+    FoodTable table(rowCount, int(fieldCount));
     for (int row = 0; row < rowCount; ++row) {
         const QList<QStringView> fields = splitFields(lines[row]);
-        if (fields.size() > fieldCount) {
-            return fail(row + 1, QCoreApplication::translate("FoodFileReader", "%1 champs au lieu de %2")
-                                     .arg(fields.size())
-                                     .arg(fieldCount));
-        }
         for (int column = 0; column < fields.size(); ++column) {
-            const bool storedAsRead = row == 0 || column < 4;
+            const bool storedAsRead = row == 0 || column < kIdentityFieldCount;
             table.setCell(row, column,
                           storedAsRead ? fields[column].toString()
                                        : FoodTable::storedComponent(fields[column], column));

@@ -3,6 +3,7 @@
 
 #include "foodbase/FoodTable.h"
 
+#include <QByteArrayView>
 #include <functional>
 #include <optional>
 
@@ -13,6 +14,13 @@ struct FoodFileError {
 
 class FoodFileReader {
 public:
+    // The complete table takes 773 kB and 2,643 lines: a file of several megabytes or tens of
+    // thousands of lines is no food base, and refusing it keeps the memory a base can take small.
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+    static constexpr int kMaxRows = 20000;
+    // Group code, group name, food code and food name come first on every line.
+    static constexpr int kIdentityFieldCount = 4;
+
     // Called once per line stored: the row just stored and the number of rows of the file.
     using Progress = std::function<void(int row, int rowCount)>;
 
@@ -24,6 +32,8 @@ public:
 
     // The table, or nullopt with error() telling what went wrong.
     std::optional<FoodTable> read();
+    // The same for bytes already in memory.
+    std::optional<FoodTable> parse(QByteArrayView bytes);
     const FoodFileError& error() const { return m_error; }
 
     // The fields of one line; a last piece after a final ";" that is empty or only blanks and

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+const QString FoodTable::kNoCell;
+
 FoodTable::FoodTable(int rowCount, int fieldCount)
     : m_rowCount(rowCount)
     , m_fieldCount(fieldCount)

@@ -14,8 +14,16 @@ public:
     int fieldCount() const { return m_fieldCount; }
     int foodCount() const { return m_rowCount > 0 ? m_rowCount - 1 : 0; }
 
-    const QString& cell(int row, int column) const { return m_cells[index(row, column)]; }
-    void setCell(int row, int column, const QString& text) { m_cells[index(row, column)] = text; }
+    // A cell outside the grid reads as empty and cannot be set.
+    const QString& cell(int row, int column) const
+    {
+        return contains(row, column) ? m_cells[index(row, column)] : kNoCell;
+    }
+    void setCell(int row, int column, const QString& text)
+    {
+        if (contains(row, column))
+            m_cells[index(row, column)] = text;
+    }
 
     const QString& header(int column) const { return cell(0, column); }
     const QString& groupCode(int row) const { return cell(row, 0); }
@@ -30,6 +38,12 @@ public:
     static QString storedComponent(QStringView field, int column);
 
 private:
+    static const QString kNoCell;
+
+    bool contains(int row, int column) const
+    {
+        return row >= 0 && row < m_rowCount && column >= 0 && column < m_fieldCount;
+    }
     qsizetype index(int row, int column) const { return qsizetype(row) * m_fieldCount + column; }
 
     int m_rowCount = 0;

@@ -21,4 +21,17 @@ QStringList fields(const QString& line)
     return pieces;
 }
 
+QStringList fields(QStringView line, int maxFields)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size() && pieces.size() < maxFields; ++i) {
+        if (line[i] == u';') {
+            pieces << line.mid(start, i - start).toString();
+            start = i + 1;
+        }
+    }
+    return pieces;
+}
+
 } // namespace RecordLine

@@ -1,6 +1,6 @@
 // The line format of the files the program writes record by record (menus, parameter and activity
-// lists): every field followed by ";", then a TAB before the line end. Readers ignore what follows
-// the last ";".
+// lists, food bases): every field followed by ";", then a TAB before the line end. Readers ignore
+// what follows the last ";".
 #pragma once
 
 #include <QString>
@@ -12,5 +12,7 @@ QString write(const QStringList& fields);
 
 // The fields of a line: everything before each ";", none when the line has no ";".
 QStringList fields(const QString& line);
+// The same, keeping only the first `maxFields`, so a line of nothing but ";" costs no more.
+QStringList fields(QStringView line, int maxFields);
 
 } // namespace RecordLine

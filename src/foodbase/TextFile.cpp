@@ -2,43 +2,65 @@
 
 #include "foodbase/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
 namespace TextFile {
 
-ReadResult read(const QString& path)
+BytesResult readBytes(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {false, {}, file.errorString()};
-    const QByteArray bytes = file.readAll();
+    // Devices report no size, so the bound is on what is read, not on what the file claims.
+    QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return {false, {}, file.errorString()};
-    return {true, Cp1252::decode(bytes), {}};
+    if (bytes.size() > maxBytes)
+        return {false, {}, tooLargeReason(maxBytes)};
+    return {true, std::move(bytes), {}};
 }
 
-QStringList splitLines(const QString& text)
+QString tooLargeReason(qint64 maxBytes)
 {
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
+    return QCoreApplication::translate("TextFile", "le fichier dépasse la taille permise (%1 octets)").arg(maxBytes);
+}
+
+QList<QByteArrayView> splitLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    while (!bytes.isEmpty()) {
+        const qsizetype lf = bytes.indexOf('\n');
+        QByteArrayView line = lf < 0 ? bytes : bytes.first(lf);
+        bytes = lf < 0 ? QByteArrayView() : bytes.sliced(lf + 1);
+        if (line.endsWith('\r'))
             line.chop(1);
+        lines.append(line);
     }
     return lines;
 }
 
-QString writeAtomically(const QString& path, QStringView text)
+QString writeBytesAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray bytes = Cp1252::encode(text);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // commit() closes the file without telling whether the last buffered bytes reached it, so
+    // the flush is checked here: a full disk must not pass for a save.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
         return file.errorString();
     return {};
+}
+
+QString writeAtomically(const QString& path, QStringView text)
+{
+    return writeBytesAtomically(path, Cp1252::encode(text));
 }
 
 } // namespace TextFile

@@ -2,6 +2,8 @@
 // that never leave a half-written file behind.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,20 +11,28 @@ namespace TextFile {
 
 inline constexpr QStringView kLineEnd = u"\r\n";
 
-struct ReadResult {
+struct BytesResult {
     bool ok = false;
-    QString text;
-    QString error; // the system's description when !ok
+    QByteArray bytes;
+    QString error; // the system's description, or the size refusal, when !ok
 };
 
-ReadResult read(const QString& path);
+// The file's bytes, at most `maxBytes` of them: a longer file (or a device that never ends) is
+// refused without reading more than one byte past the bound.
+BytesResult readBytes(const QString& path, qint64 maxBytes);
 
-// Splits text into lines at LF, dropping one CR before each LF; a last piece that is empty (the
-// text ended with a line end) is not a line.
-QStringList splitLines(const QString& text);
+// What a reader says of a file beyond its bound.
+QString tooLargeReason(qint64 maxBytes);
 
-// Writes the text as Windows-1252 through a temporary file renamed over `path`, so the previous
-// file survives any failure. Returns an empty string on success, else the system's description.
+// Splits bytes into lines at LF, dropping one CR before each LF; a last piece that is empty (the
+// bytes ended with a line end) is not a line.
+QList<QByteArrayView> splitLines(QByteArrayView bytes);
+
+// Writes the bytes through a temporary file renamed over `path`, so the previous file survives
+// any failure: every write, the final flush and the rename are checked. Returns an empty string
+// on success, else the system's description.
+QString writeBytesAtomically(const QString& path, const QByteArray& bytes);
+// The same for text, written as Windows-1252.
 QString writeAtomically(const QString& path, QStringView text);
 
 } // namespace TextFile

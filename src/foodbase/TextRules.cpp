@@ -11,6 +11,19 @@ namespace TextRules {
 
 namespace {
 
+// What a number rule writes for a value that is not a finite number (an overflowed total, a
+// NaN): the table's own mark for a missing value, never the digits routine's "inf" or "nan".
+const QString kNotFinite = u"-"_qs;
+
+// Patterns of the program have a handful of positions; more are not honoured, which keeps every
+// text below a few hundred characters.
+constexpr int kMostPatternPositions = 30;
+
+// A composition value's E-notation exponent stays within a few dozen places; beyond that, or in a
+// cell longer than a value can be, the display rule shows the cell as stored.
+constexpr double kLargestShownExponent = 40;
+constexpr qsizetype kLongestShownCell = 40;
+
 bool isBlank(QChar ch)
 {
     return ch == u' ' || ch == u'\t' || ch == u'\n';
@@ -155,7 +168,9 @@ PatternShape shapeOf(QStringView pattern)
             ++integerPositions;
         }
     }
-    shape.minIntegerDigits = firstZero < 0 ? 0 : integerPositions - firstZero;
+    shape.minIntegerDigits = std::min(firstZero < 0 ? 0 : integerPositions - firstZero, kMostPatternPositions);
+    shape.decimals = std::min(shape.decimals, kMostPatternPositions);
+    shape.requiredDecimals = std::min(shape.requiredDecimals, kMostPatternPositions);
     return shape;
 }
 
@@ -245,6 +260,8 @@ double leadingNumber(QStringView text)
 
 QString numberText(double value)
 {
+    if (!std::isfinite(value))
+        return kNotFinite;
     if (value == 0)
         return QStringLiteral("0");
     char buffer[32];
@@ -284,6 +301,8 @@ bool isNumber(QStringView text)
 
 QString formatWithPattern(double value, QStringView pattern)
 {
+    if (!std::isfinite(value))
+        return kNotFinite;
     return formatDigits(digitsOf(value), pattern);
 }
 
@@ -300,13 +319,18 @@ QString displayValue(const QString& cell)
     if (ePos < 0)
         return cell;
 
+    if (cell.size() > kLongestShownCell)
+        return cell;
+    const double exponent = leadingNumber(QStringView(cell).mid(ePos + 2));
+    if (!(std::fabs(exponent) <= kLargestShownExponent))
+        return cell;
+
     QString mantissa = cell.left(ePos);
     mantissa.remove(u'.').remove(u'<');
     mantissa = mantissa.trimmed();
     while (mantissa.endsWith(u'0'))
         mantissa.chop(1);
-    const int exponent = int(leadingNumber(QStringView(cell).mid(ePos + 2)));
-    return u"<0."_qs + QString(std::max(exponent - 1, 0), u'0') + mantissa;
+    return u"<0."_qs + QString(std::max(int(exponent) - 1, 0), u'0') + mantissa;
 }
 
 } // namespace TextRules

@@ -10,7 +10,8 @@ namespace TextRules {
 // exponents accepted); 0 when the text starts with no number.
 double leadingNumber(QStringView text);
 
-// A computed number with at most 15 significant digits: 0.048, 450, 2E-06, 1.5E+16.
+// A computed number with at most 15 significant digits: 0.048, 450, 2E-06, 1.5E+16; "-" for
+// infinity and NaN, as for the other number rules.
 QString numberText(double value);
 
 // A number through a digit pattern such as "0#.#0": 5.5 gives "05.50", 0.5 through "####.#0"
@@ -22,7 +23,8 @@ QString formatWithPattern(QStringView text, QStringView pattern);
 // Whether the whole text, blanks around it aside, is a decimal number ("384", " 0.5", "1E-6").
 bool isNumber(QStringView text);
 
-// How a list shows a stored cell: E-notation values become "<0.000…" texts, others are unchanged.
+// How a list shows a stored cell: E-notation values become "<0.000…" texts, others are unchanged,
+// as are exponents beyond 40 places, which no composition value has.
 QString displayValue(const QString& cell);
 
 } // namespace TextRules

@@ -2,6 +2,7 @@
 
 #include "foodbase/TextRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 using TextRules::formatWithPattern;
@@ -9,6 +10,13 @@ using TextRules::leadingNumber;
 using TextRules::numberText;
 
 namespace {
+
+// Hours as the day counts them: a whole number within a few weeks, whatever a line's text holds.
+int wholeHoursOf(const QString& text)
+{
+    const double hours = leadingNumber(text);
+    return std::isfinite(hours) ? int(std::clamp(hours, -1000.0, 1000.0)) : 0;
+}
 
 QString lineCalories(const QString& activityName, const ChosenRates& rates, int hours, const BodyProfile& profile)
 {
@@ -23,7 +31,7 @@ QString lineCalories(const QString& activityName, const ChosenRates& rates, int 
 
 int EnergyDay::freeHours() const
 {
-    return kHoursInDay - int(leadingNumber(m_totalHours));
+    return kHoursInDay - wholeHoursOf(m_totalHours);
 }
 
 EnergyDay::AddResult EnergyDay::addActivity(const QString& activityName, const ChosenRates& rates, int hours,
@@ -65,8 +73,8 @@ EnergyDay::HoursChoice EnergyDay::hoursChoice(int index) const
     HoursChoice choice;
     if (index < 0 || index >= m_lines.size())
         return choice;
-    const int listed = int(leadingNumber(m_totalHours));
-    const int lineHours = int(leadingNumber(m_lines[index].hours));
+    const int listed = wholeHoursOf(m_totalHours);
+    const int lineHours = wholeHoursOf(m_lines[index].hours);
     const int last = kHoursInDay - listed > 0 ? kHoursInDay - (listed - lineHours) : lineHours;
     for (int hours = 1; hours <= last; ++hours)
         choice.entries << numberText(hours);

@@ -1,12 +1,14 @@
 #include "indices/IndicesSession.h"
 
+#include "indices/EnergyListFile.h"
+#include "indices/ParameterFile.h"
 #include "platform/Clock.h"
 #include "platform/FileChoice.h"
 #include "platform/Prompts.h"
+#include "platform/SaveFlow.h"
 #include "platform/Sounds.h"
-#include "indices/EnergyListFile.h"
-#include "indices/ParameterFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -23,6 +25,12 @@ QString energyListPathOf(const AppFolder& folder, const QString& name)
 {
     return folder.filePath(u"DepE/"_qs + name + u".dep"_qs);
 }
+
+const Prompt kProgramFolderRefused = {
+    u"Dossier du Programme..."_qs,
+    u"Ce Dossier est réservé au Programme...\r\nEnregistrez les Paramètres dans le Dossier (Pars) et les Listes "
+    "d'Activités dans le Dossier (DepE)..."_qs,
+    PromptIcon::Warning, PromptButtons::Ok};
 
 } // namespace
 
@@ -131,18 +139,37 @@ void IndicesSession::refreshProjection()
 
 void IndicesSession::reportError(const QString& description)
 {
-    m_services.prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
+    SaveFlow::reportError(m_services.prompts, description);
+}
+
+bool IndicesSession::isOutsideProgramFolder(const QString& path)
+{
+    // The program's own folder holds the markers, which share the lists' ".dep": a list saved
+    // there would be taken for one and deleted.
+    const QString folder = QDir(m_folder.path()).canonicalPath();
+    const QString chosen = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || chosen != folder)
+        return true;
+    m_services.prompts.ask(kProgramFolderRefused);
+    return false;
+}
+
+SaveFlow::Result IndicesSession::saveAs(const FileChoice::SaveRequest& request,
+                                        std::function<QString(const QString&)> write)
+{
+    SaveFlow::Steps steps{request, [this](const QString& path) { return isOutsideProgramFolder(path); },
+                          std::move(write)};
+    return SaveFlow::saveAs(m_services.prompts, m_services.clock, steps);
 }
 
 void IndicesSession::saveParameters(const QString& nameBoxText)
 {
-    const QString path = FileChoice::chooseSavePath(
-        m_services.prompts, m_services.clock,
-        {m_folder.filePath(u"Pars"_qs), u"Fichiers (Paramètres) (*.par)"_qs, u".par"_qs, nameBoxText});
-    if (path.isEmpty())
+    const SaveFlow::Result saved =
+        saveAs({m_folder.filePath(u"Pars"_qs), u"Fichiers (Paramètres) (*.par)"_qs, u".par"_qs, nameBoxText},
+               [this](const QString& path) { return ParameterFile::write(path, m_profile); });
+    if (saved.outcome != SaveFlow::Outcome::Saved)
         return;
-    if (const QString error = ParameterFile::write(path, m_profile); !error.isEmpty())
-        return reportError(error);
+    const QString& path = saved.path;
     m_parameterPath = path;
     m_markers.write(MarkerKind::ParameterFile, FileChoice::bareName(path).value_or(QString()));
 }
@@ -190,13 +217,12 @@ void IndicesSession::reloadParameters()
 
 void IndicesSession::saveEnergyList(const QString& nameBoxText)
 {
-    const QString path = FileChoice::chooseSavePath(
-        m_services.prompts, m_services.clock,
-        {m_folder.filePath(u"DepE"_qs), u"Fichiers (Paramètres) (*.dep)"_qs, u".dep"_qs, nameBoxText});
-    if (path.isEmpty())
+    const SaveFlow::Result saved =
+        saveAs({m_folder.filePath(u"DepE"_qs), u"Fichiers (Paramètres) (*.dep)"_qs, u".dep"_qs, nameBoxText},
+               [this](const QString& path) { return EnergyListFile::write(path, m_energyDay.lines()); });
+    if (saved.outcome != SaveFlow::Outcome::Saved)
         return;
-    if (const QString error = EnergyListFile::write(path, m_energyDay.lines()); !error.isEmpty())
-        return reportError(error);
+    const QString& path = saved.path;
     m_energyListPath = path;
     m_energyListName = FileChoice::bareName(path).value_or(QString());
     m_markers.write(MarkerKind::EnergyList, m_energyListName);
@@ -210,22 +236,30 @@ bool IndicesSession::openEnergyList()
     const std::optional<QString> name = FileChoice::bareName(path);
     if (!name)
         return false;
+    // A refused file changes nothing: the lines, the list's name and its strip stay together.
+    if (!readEnergyListFile(path))
+        return true;
     m_listStrip = u"Dernier Fichier Ouvert ("_qs + *name + u')';
     m_energyListName = *name;
     m_energyListPath = path;
-    readEnergyListFile();
     return true;
 }
 
-void IndicesSession::readEnergyListFile()
+bool IndicesSession::readEnergyListFile(const QString& path)
 {
-    EnergyListFile::ReadResult file = EnergyListFile::read(m_energyListPath);
-    // A file that cannot be read leaves the day as it was rather than empty.
-    if (!file.error.isEmpty())
-        return reportError(file.error);
+    EnergyListFile::ReadResult file = EnergyListFile::read(path);
+    QString error = file.error;
+    if (error.isEmpty())
+        error = EnergyListFile::dayProblem(file, m_activities);
+    // A file that cannot be read, or holds no possible day, leaves the day as it was.
+    if (!error.isEmpty()) {
+        reportError(QDir::toNativeSeparators(path) + u"\r\n"_qs + error);
+        return false;
+    }
     m_energyDay.setLines(std::move(file.lines));
     computeBodyFatIndex();
     computeBasalMetabolism();
+    return true;
 }
 
 void IndicesSession::setGoal(WeightGoal goal)
@@ -270,7 +304,7 @@ void IndicesSession::restoreAtStart()
     if (QFileInfo::exists(listPath)) {
         m_energyListPath = listPath;
         m_listStrip = u"Dernier Fichier Ouvert ("_qs + m_energyListName + u')';
-        readEnergyListFile();
+        readEnergyListFile(listPath);
     }
 
     computeBasalMetabolism();

@@ -4,14 +4,15 @@
 // its widgets to this object and shows or hides its panels around the calls.
 #pragma once
 
-#include "platform/AppFolder.h"
-#include "platform/Services.h"
 #include "indices/ActivityTable.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"
 #include "indices/EnergyDay.h"
 #include "indices/FatLossProjection.h"
 #include "indices/MarkerFiles.h"
+#include "platform/AppFolder.h"
+#include "platform/SaveFlow.h"
+#include "platform/Services.h"
 
 class IndicesSession {
 public:
@@ -71,7 +72,11 @@ public:
 
 private:
     bool readParameterFile();
-    void readEnergyListFile();
+    // False, after the message, when the file is refused and the day left as it was.
+    bool readEnergyListFile(const QString& path);
+    // Parameter and list files belong in "Pars" and "DepE", never in the program's own folder.
+    bool isOutsideProgramFolder(const QString& path);
+    SaveFlow::Result saveAs(const FileChoice::SaveRequest& request, std::function<QString(const QString&)> write);
     ProjectionInputs projectionInputs() const;
     void refreshProjection();
     void reportError(const QString& description);

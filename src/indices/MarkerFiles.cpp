@@ -1,9 +1,11 @@
 #include "indices/MarkerFiles.h"
 
-#include "platform/Clock.h"
 #include "foodbase/TextFile.h"
+#include "platform/Clock.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -20,11 +22,6 @@ QString extensionOf(MarkerKind kind)
     return u".cho"_qs;
 }
 
-QStringList markersOf(const QString& folder, MarkerKind kind)
-{
-    return QDir(folder).entryList({u"*"_qs + extensionOf(kind)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-}
-
 } // namespace
 
 MarkerFiles::MarkerFiles(QString folder, Clock& clock)
@@ -32,21 +29,44 @@ MarkerFiles::MarkerFiles(QString folder, Clock& clock)
     , m_clock(clock)
 {}
 
+QString MarkerFiles::pathOf(const QString& fileName) const
+{
+    // Joined by hand: QDir would take a name starting with ":" for a resource of the program.
+    return m_folder + u'/' + fileName;
+}
+
+QStringList MarkerFiles::markersOf(MarkerKind kind) const
+{
+    // Only empty files with exactly the kind's extension are markers: an activity list saved
+    // beside them, or "X.DEP", is the user's and stays.
+    const QString extension = extensionOf(kind);
+    QStringList markers;
+    const QStringList names = QDir(m_folder).entryList(
+        {u"*"_qs + extension}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        if (name.endsWith(extension, Qt::CaseSensitive) && QFileInfo(pathOf(name)).size() == 0)
+            markers << name;
+    }
+    return markers;
+}
+
 void MarkerFiles::write(MarkerKind kind, const QString& name)
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\'))
         return;
-    QDir folder(m_folder);
-    for (const QString& marker : markersOf(m_folder, kind))
-        folder.remove(marker);
+    for (const QString& marker : markersOf(kind))
+        QFile::remove(pathOf(marker));
     m_clock.waitSeconds(1);
     // A folder that cannot be written loses the marker without a message: it is only a reminder.
-    TextFile::writeAtomically(folder.filePath(name + extensionOf(kind)), {});
+    // A file of the user's by that name is left alone.
+    const QString path = pathOf(name + extensionOf(kind));
+    if (!QFileInfo::exists(path))
+        TextFile::writeAtomically(path, {});
 }
 
 std::optional<QString> MarkerFiles::first(MarkerKind kind) const
 {
-    const QStringList markers = markersOf(m_folder, kind);
+    const QStringList markers = markersOf(kind);
     if (markers.isEmpty())
         return std::nullopt;
     return markers.first().chopped(4);

@@ -1,7 +1,10 @@
 #include "indices/ParameterFile.h"
 
+#include "foodbase/Cp1252.h"
 #include "foodbase/RecordLine.h"
 #include "foodbase/TextFile.h"
+
+#include <QCoreApplication>
 
 namespace ParameterFile {
 
@@ -24,12 +27,25 @@ QString write(const QString& path, const BodyProfile& profile)
 
 ReadResult read(const QString& path)
 {
-    const TextFile::ReadResult file = TextFile::read(path);
+    const TextFile::BytesResult file = TextFile::readBytes(path, kMaxBytes);
     if (!file.ok)
         return {{}, file.error};
+    return parse(file.bytes);
+}
+
+ReadResult parse(QByteArrayView bytes)
+{
+    if (bytes.size() > kMaxBytes)
+        return {{}, TextFile::tooLargeReason(kMaxBytes)};
+    const QList<QByteArrayView> lines = TextFile::splitLines(bytes);
+    if (lines.size() > kMaxLines) {
+        return {{},
+                QCoreApplication::translate("ParameterFile", "un fichier de paramètres a au plus %1 lignes")
+                    .arg(kMaxLines)};
+    }
     ReadResult result;
-    for (const QString& line : TextFile::splitLines(file.text)) {
-        result.fields += RecordLine::fields(line);
+    for (QByteArrayView line : lines) {
+        result.fields += RecordLine::fields(Cp1252::decode(line), kFieldCount);
         if (result.fields.size() >= kFieldCount)
             break;
     }

@@ -1,46 +1,114 @@
 #include "menu/MenuFile.h"
 
+#include "foodbase/ComponentCatalogue.h"
 #include "foodbase/Cp1252.h"
 #include "foodbase/RecordLine.h"
 #include "foodbase/TextFile.h"
+#include "foodbase/TextRules.h"
 #include "menu/MealMenu.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <cmath>
 
 namespace MenuFile {
 
-QString write(const QString& path, const QList<QStringList>& rows)
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MenuFile", text);
+}
+
+bool isWithin(double value, double ceiling)
+{
+    return std::isfinite(value) && value >= 0 && value <= ceiling;
+}
+
+QString componentProblem(const QString& cell, int k)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty() || text == u"-" || text == u"traces")
+        return {};
+    const double ceiling = ComponentCatalogue::componentCeilingPer100g(k) * kMaxGrams / 100;
+    const bool limit = text.startsWith(u'<');
+    const QStringView number = limit ? QStringView(text).mid(1) : QStringView(text);
+    if ((limit || TextRules::isNumber(number)) && isWithin(TextRules::leadingNumber(number), ceiling))
+        return {};
+    return tr("la valeur « %1 » du composant %2 n'est pas possible").arg(text.left(20)).arg(k);
+}
+
+ReadResult refusal(int line, const QString& reason)
+{
+    ReadResult result;
+    result.line = line;
+    result.error = line > 0 ? tr("ligne %1 : %2").arg(line).arg(reason) : reason;
+    return result;
+}
+
+} // namespace
+
+QByteArray bytes(const QList<QStringList>& rows)
 {
     QString text;
     for (QStringList row : rows) {
         row.resize(MealMenu::kColumnCount); // a cell the row lacks is an empty field
         text += RecordLine::write(row);
     }
-    return TextFile::writeAtomically(path, text);
+    return Cp1252::encode(text);
+}
+
+QString write(const QString& path, const QList<QStringList>& rows)
+{
+    return TextFile::writeBytesAtomically(path, bytes(rows));
+}
+
+QString foodLineProblem(const QStringList& fields)
+{
+    if (fields.size() <= MealMenu::kNameColumn)
+        return tr("ce n'est pas une ligne d'aliment (quantité, groupe, nom, composants)");
+    const QString& quantity = fields[MealMenu::kQuantityColumn];
+    const double grams = TextRules::leadingNumber(quantity);
+    if (!TextRules::isNumber(quantity) || !isWithin(grams, kMaxGrams) || grams == 0)
+        return tr("la quantité « %1 » n'est pas un poids de 0 à 10000 grammes").arg(quantity.left(20).trimmed());
+    if (fields[MealMenu::kNameColumn].trimmed().isEmpty())
+        return tr("l'aliment n'a pas de nom");
+    for (int k = 1; k <= ComponentCatalogue::kComponentCount; ++k) {
+        if (const QString problem = componentProblem(fields.value(MealMenu::componentColumn(k)), k); !problem.isEmpty())
+            return problem;
+    }
+    return {};
 }
 
 ReadResult read(const QString& path)
 {
+    const TextFile::BytesResult file = TextFile::readBytes(path, kMaxBytes);
+    if (!file.ok)
+        return refusal(0, file.error);
+    return parse(file.bytes);
+}
+
+ReadResult parse(QByteArrayView bytes)
+{
+    if (bytes.size() > kMaxBytes)
+        return refusal(0, TextFile::tooLargeReason(kMaxBytes));
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    while (!file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        if (file.error() != QFileDevice::NoError) {
-            result.error = file.errorString();
-            break;
+    int lineNumber = 0;
+    bool hasFood = false;
+    for (QByteArrayView line : TextFile::splitLines(bytes)) {
+        if (++lineNumber > kMaxLines)
+            return refusal(lineNumber, tr("un menu a au plus %1 lignes").arg(kMaxLines));
+        const QStringList fields = RecordLine::fields(Cp1252::decode(line), MealMenu::kColumnCount);
+        if (fields.isEmpty())
+            continue;
+        if (!MealMenu::isTotalsText(fields.constFirst())) {
+            if (const QString problem = foodLineProblem(fields); !problem.isEmpty())
+                return refusal(lineNumber, problem);
+            hasFood = true;
         }
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        const QStringList fields = RecordLine::fields(Cp1252::decode(bytes));
-        if (!fields.isEmpty())
-            result.rows << fields.mid(0, MealMenu::kColumnCount);
+        result.rows << fields;
     }
+    if (!hasFood)
+        return refusal(0, tr("ce fichier ne contient aucun aliment"));
     return result;
 }
 

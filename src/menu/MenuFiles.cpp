@@ -1,9 +1,10 @@
 #include "menu/MenuFiles.h"
 
-#include "platform/FileChoice.h"
-#include "platform/Prompts.h"
 #include "menu/MenuFile.h"
 #include "menu/MenuSession.h"
+#include "platform/FileChoice.h"
+#include "platform/Prompts.h"
+#include "platform/SaveFlow.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,28 +35,31 @@ QString MenuFiles::menusFolder() const
 
 void MenuFiles::reportError(const QString& description)
 {
-    m_services.prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
+    SaveFlow::reportError(m_services.prompts, description);
 }
 
 void MenuFiles::saveMenu()
 {
-    const QString path =
-        FileChoice::chooseSavePath(m_services.prompts, m_services.clock,
-                                   {menusFolder(), u"Fichiers (Séances) (*.men)"_qs, kExtension, u"Menu"_qs});
-    if (path.isEmpty()) {
-        m_currentMenuPath.clear();
-        return;
-    }
-    if (m_session.menu().isEmpty()) {
+    SaveFlow::Steps steps;
+    steps.request = {menusFolder(), u"Fichiers (Séances) (*.men)"_qs, kExtension, u"Menu"_qs};
+    steps.accept = [this](const QString&) {
+        if (!m_session.menu().isEmpty())
+            return true;
         m_services.prompts.ask({u"Liste Vide d'Aliment..."_qs,
                                 u"Enregistrement Impossible car il n'y a aucune Liste d'Aliments dans ce Menu..."_qs,
                                 PromptIcon::Warning, PromptButtons::Ok});
+        return false;
+    };
+    steps.write = [this](const QString& path) {
+        return MenuFile::write(path, m_session.menu().rows());
+    };
+    const SaveFlow::Result saved = SaveFlow::saveAs(m_services.prompts, m_services.clock, steps);
+    if (saved.outcome == SaveFlow::Outcome::Cancelled)
+        m_currentMenuPath.clear();
+    if (saved.outcome != SaveFlow::Outcome::Saved)
         return;
-    }
-    // A failed save is said, so that nobody counts on a file that was not written.
-    if (const QString error = MenuFile::write(path, m_session.menu().rows()); !error.isEmpty())
-        return reportError(error);
 
+    const QString& path = saved.path;
     m_currentMenuPath = path;
     QString title = path;
     if (const QString prefix = menusFolder() + u'/'; title.startsWith(prefix))
@@ -79,21 +83,19 @@ bool MenuFiles::openMenu()
     m_currentMenuName = name.value_or(QFileInfo(path).fileName());
     if (!name)
         return false;
-    m_session.setTitle(fittedTitle(m_currentMenuName));
-    m_session.menu().clearRows();
-    readMenuFile(m_currentMenuPath);
-    return true;
+    return readMenuFile(m_currentMenuPath);
 }
 
 bool MenuFiles::readMenuFile(const QString& path)
 {
     const MenuFile::ReadResult file = MenuFile::read(path);
-    MealMenu& menu = m_session.menu();
-    menu.setLines(file.rows);
+    // A refused file leaves the menu and its title as they were.
     if (!file.error.isEmpty()) {
-        reportError(file.error);
+        reportError(QDir::toNativeSeparators(path) + u"\r\n"_qs + file.error);
         return false;
     }
+    MealMenu& menu = m_session.menu();
+    menu.setLines(file.rows);
     m_session.setTitle(fittedTitle(u"- "_qs + m_currentMenuName + u" -"_qs));
     menu.recomputeTotals();
     return true;

@@ -18,11 +18,11 @@ public:
 
     // "Enregistrer  Menu": proposes "Menu hh mm ss" in "Menus" and titles the menu after the file.
     void saveMenu();
-    // "Mes Menus": true when a file was chosen and read (read errors included, they are shown);
-    // the window then shows the menu list and the name in the base-name label.
+    // "Mes Menus": true when a file was chosen and read; the window then shows the menu list and
+    // the name in the base-name label. A file refused (its message shown) changes nothing.
     bool openMenu();
-    // Replaces the menu by the file's rows and rebuilds the totals; false after showing a read
-    // error, the rows read before it staying.
+    // Replaces the menu by the file's rows and rebuilds the totals; false after showing why the
+    // file was refused, the menu and its title staying as they were.
     bool readMenuFile(const QString& path);
     // Deletes the file of "Menus" that the title names, once the user agrees.
     void deleteSavedMenu();

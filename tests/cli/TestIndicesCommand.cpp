@@ -11,6 +11,8 @@ private Q_SLOTS:
     void profiles_data();
     void profiles();
     void withActivityList();
+    void refusesImpossibleDays_data();
+    void refusesImpossibleDays();
     void refusesBadInput_data();
     void refusesBadInput();
 };
@@ -92,7 +94,9 @@ void TestIndicesCommand::withActivityList()
 {
     QTemporaryDir dir;
     const QString list = dir.filePath("Lundi.dep");
-    QVERIFY(TestFiles::writeBytes(list, "Travail de Bureau;16;1956;\t\r\nDormir, Repos;8;544;\t\r\n"));
+    QVERIFY(TestFiles::writeBytes(list, "Travail de Bureau;16;1956;\t\r\n"
+                                        "Dormir, Repos, Sommeil, Si\xe8ste, Repos en Position Couch\xe9"
+                                        "e;8;544;\t\r\n"));
 
     const Run run = runCli(profileArguments("65") << "--activites" << list);
     QCOMPARE(run.exitCode, 0);
@@ -103,6 +107,24 @@ void TestIndicesCommand::withActivityList()
     QVERIFY(run.values.value("projection").contains(u"(Lundi) - Graisse Perdue (111) Grs/Jours"));
 
     QCOMPARE(runCli(profileArguments("65") << "--activites" << dir.filePath("absent.dep")).exitCode, 1);
+}
+
+void TestIndicesCommand::refusesImpossibleDays_data()
+{
+    QTest::addColumn<QString>("path");
+    // 1e300, 30,000,000 and -2,000,000,000 hours; a device that never ends.
+    QTest::addRow("1e300 hours") << TestFiles::dataPath(u"dep_freehours.dep"_qs);
+    QTest::addRow("30 million hours") << TestFiles::dataPath(u"dep_hours30m.dep"_qs);
+    QTest::addRow("minus 2 billion hours") << TestFiles::dataPath(u"dep_hourschoice.dep"_qs);
+    QTest::addRow("endless device") << u"/dev/zero"_qs;
+}
+
+void TestIndicesCommand::refusesImpossibleDays()
+{
+    QFETCH(QString, path);
+    const Run run = runCli(profileArguments("65") << "--activites" << path);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(!run.values.contains("heures"));
 }
 
 void TestIndicesCommand::refusesBadInput_data()

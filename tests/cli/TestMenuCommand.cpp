@@ -48,6 +48,22 @@ void TestMenuCommand::refusesBadInput()
     const CliRun missing = runCli({u"/nonexistent/Absent.men"_qs});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.lines.isEmpty());
+
+    // Totals beyond any double, an empty file, binary bytes: a message naming file and line.
+    QTemporaryDir dir;
+    const QList<std::pair<QByteArray, QString>> refused = {
+        {TestFiles::dataBytes(u"menu_inf.men"_qs), u"ligne 1 : "_qs},
+        {QByteArray(), QString()},
+        {QByteArray(4096, '\xff') + ";" + QByteArray(100, '\x01') + ";\r\n", u"ligne 1 : "_qs},
+    };
+    for (const auto& [bytes, reason] : refused) {
+        const QString path = dir.filePath("Refus.men");
+        QVERIFY(TestFiles::writeBytes(path, bytes));
+        const CliRun run = runCli({path});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.lines.isEmpty());
+        QVERIFY2(run.error.startsWith(path + u": "_qs + reason), qPrintable(run.error));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMenuCommand)

@@ -17,6 +17,9 @@ private Q_SLOTS:
     void fileIsCreatedEmptyWhenMissing();
     void unreadableOrUnwritableFileIsReported();
     void writeReplacesTheContent();
+    void goldenFileReadsAndWritesBack();
+    void recordBeyondItsSizeIsRefused();
+    void failedSaveKeepsThePreviousFile();
 };
 
 void TestColumnSelection::records_data()
@@ -87,6 +90,37 @@ void TestColumnSelection::writeReplacesTheContent()
     QVERIFY(TestFiles::writeBytes(path, QByteArray(100, '1')));
     QVERIFY(ColumnSelectionFile::write(path, ColumnSelection::defaults()).isEmpty());
     QCOMPARE(TestFiles::readBytes(path), ColumnSelection::defaults().toRecord());
+}
+
+void TestColumnSelection::goldenFileReadsAndWritesBack()
+{
+    const auto read = ColumnSelectionFile::read(TestFiles::dataPath(u"lst.col"_qs));
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.selection.selectedCount(), 6);
+    QTemporaryDir dir;
+    QCOMPARE(ColumnSelectionFile::write(dir.filePath(u"lst.col"_qs), read.selection), QString());
+    QCOMPARE(TestFiles::readBytes(dir.filePath(u"lst.col"_qs)), TestFiles::dataBytes(u"lst.col"_qs));
+}
+
+void TestColumnSelection::recordBeyondItsSizeIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lst.col"_qs);
+    QVERIFY(TestFiles::writeBytes(path, TestFiles::dataBytes(u"lst.col"_qs) + "\r\n"));
+    const auto read = ColumnSelectionFile::read(path);
+    QVERIFY(read.error.contains(path));
+    QCOMPARE(read.selection.selectedCount(), 0);
+    QCOMPARE(TestFiles::readBytes(path).size(), ColumnSelection::kRecordSize + 2);
+}
+
+void TestColumnSelection::failedSaveKeepsThePreviousFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lst.col"_qs);
+    QVERIFY(TestFiles::writeBytes(path, TestFiles::dataBytes(u"lst.col"_qs)));
+    QVERIFY(TestFiles::saveFailsWhenFilesCannotGrow(
+        32, [&] { return ColumnSelectionFile::write(path, ColumnSelection::defaults()); }));
+    QCOMPARE(TestFiles::readBytes(path), TestFiles::dataBytes(u"lst.col"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestColumnSelection)

@@ -1,4 +1,6 @@
 #include "foodbase/FoodFileReader.h"
+#include "foodbase/FoodFileWriter.h"
+#include "foodbase/TextRules.h"
 
 #include "TestFiles.h"
 
@@ -34,6 +36,12 @@ private Q_SLOTS:
     void shortLinesAndHeaderOnly();
     void failures_data();
     void failures();
+    void malformedBasesAreRefused_data();
+    void malformedBasesAreRefused();
+    void sizeBounds();
+    void hugeExponentsShowAsStored();
+    void goldenFileReadsAndWritesBack();
+    void writerCompletesShortRows();
 
 private:
     std::optional<FoodTable> readBytes(const QByteArray& bytes, FoodFileError* error = nullptr);
@@ -162,6 +170,89 @@ void TestFoodFileReader::failures()
     QVERIFY(!readBytes(bytes, &error));
     QCOMPARE(error.line, line);
     QVERIFY(!error.reason.isEmpty());
+}
+
+void TestFoodFileReader::malformedBasesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    // Lines with fewer fields than the category list reads used to be read past their end.
+    QTest::addRow("one-field lines") << dataBytes(u"food_short_last_line.txt"_qs) << 1;
+    QTest::addRow("line without its identity fields") << dataBytes(u"food_short_last_line2.txt"_qs) << 3;
+    // 10,000 line feeds then 10,000 ";": the table used to be sized from the last line first.
+    QTest::addRow("line feeds then separators") << dataBytes(u"food_grid_20k.txt"_qs) << 1;
+    QTest::addRow("header wider than a base") << foodFileBytes({headerLine() + u";extra"_qs}) << 1;
+    QTest::addRow("blank line") << foodFileBytes(
+                                       {headerLine(), QString(), foodLine(u"1"_qs, u"G"_qs, u"1"_qs, u"F"_qs)})
+                                << 2;
+}
+
+void TestFoodFileReader::malformedBasesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    FoodFileReader reader(u"mémoire"_qs);
+    QVERIFY(!reader.parse(bytes));
+    QCOMPARE(reader.error().line, line);
+    QVERIFY(!reader.error().reason.isEmpty());
+
+    // The file goes the same way.
+    FoodFileError error;
+    QVERIFY(!readBytes(bytes, &error));
+    QCOMPARE(error.line, line);
+}
+
+void TestFoodFileReader::sizeBounds()
+{
+    FoodFileReader reader(u"mémoire"_qs);
+    QVERIFY(!reader.parse(QByteArray("a;b;c;d\n").repeated(FoodFileReader::kMaxRows + 1)));
+    QCOMPARE(reader.error().line, FoodFileReader::kMaxRows + 1);
+    QVERIFY(reader.parse(QByteArray("a;b;c;d\n").repeated(FoodFileReader::kMaxRows)));
+
+    FoodFileError error;
+    QVERIFY(!readBytes(QByteArray(FoodFileReader::kMaxBytes + 1, ';'), &error));
+    QCOMPARE(error.line, 0);
+    QVERIFY(error.reason.contains(QString::number(FoodFileReader::kMaxBytes)));
+}
+
+void TestFoodFileReader::hugeExponentsShowAsStored()
+{
+    // Exponents of -2000000000 and -99999999999: a 4 GB text and a double beyond any int.
+    for (const QString& name : {u"food_bigexp.txt"_qs, u"food_castexp.txt"_qs}) {
+        const auto table = readBytes(dataBytes(name));
+        QVERIFY(table);
+        bool seenExponent = false;
+        for (int row = 1; row < table->rowCount(); ++row) {
+            for (int column = 4; column < table->fieldCount(); ++column) {
+                const QString& cell = table->cell(row, column);
+                const QString shown = TextRules::displayValue(cell);
+                QVERIFY2(shown.size() <= std::max<qsizetype>(cell.size(), 48), qPrintable(name));
+                seenExponent = seenExponent || cell.contains(u"E-9") || cell.contains(u"E-2");
+            }
+        }
+        QVERIFY(seenExponent);
+    }
+}
+
+void TestFoodFileReader::goldenFileReadsAndWritesBack()
+{
+    const QByteArray golden = dataBytes(u"food_small.txt"_qs);
+    FoodFileReader reader(dataPath(u"food_small.txt"_qs));
+    const auto table = reader.read();
+    QVERIFY(table);
+    QCOMPARE(table->foodCount(), 3);
+    QCOMPARE(table->foodName(3), u"Mille-feuille de légumes, cuit"_qs);
+    QCOMPARE(FoodFileWriter::bytes(*table), golden);
+
+    const QString path = m_dir.filePath(u"written.txt"_qs);
+    QCOMPARE(FoodFileWriter::write(path, *table), QString());
+    QCOMPARE(TestFiles::readBytes(path), golden);
+}
+
+void TestFoodFileReader::writerCompletesShortRows()
+{
+    QCOMPARE(FoodFileWriter::bytes({u"A"_qs, u"Nom"_qs, u"C"_qs}, {{u"1"_qs, u"Crème"_qs}}),
+             QByteArray("A;Nom;C;\t\r\n1;Cr\xe8me;;\t\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestFoodFileReader)

@@ -1,6 +1,7 @@
 #include "foodbase/TextRules.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace TextRules;
 
@@ -61,6 +62,11 @@ void TestTextRules::numberText_data()
     QTest::addRow("negative") << -2.25 << "-2.25";
     QTest::addRow("zero") << 0.0 << "0";
     QTest::addRow("smallest plain") << 0.0001 << "0.0001";
+    // An overflowed total or a NaN never prints "inf", "nan" or bytes beyond them.
+    QTest::addRow("infinity") << std::numeric_limits<double>::infinity() << "-";
+    QTest::addRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-";
+    QTest::addRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "-";
+    QTest::addRow("largest") << std::numeric_limits<double>::max() << "1.79769313486232E+308";
 }
 
 void TestTextRules::numberText()
@@ -111,6 +117,15 @@ void TestTextRules::formatWithPattern_data()
                                            << "1.25";
     QTest::addRow("optional decimal dropped") << 1.2 << "0.0#"
                                               << "1.2";
+    QTest::addRow("infinity") << std::numeric_limits<double>::infinity() << "0#.#0"
+                              << "-";
+    QTest::addRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "0#.#0"
+                         << "-";
+    QTest::addRow("sum of two 1e308") << 1e308 + 1e308 << "0#.#0"
+                                      << "-";
+    QTest::addRow("largest") << std::numeric_limits<double>::max() << "0#.#0"
+                             << "179769313486232" + QString(294, u'0') + ".00";
+    QTest::addRow("pattern beyond thirty places") << 0.5 << "0." + QString(100, u'0') << "0.5" + QString(29, u'0');
 }
 
 void TestTextRules::formatWithPattern()
@@ -185,6 +200,16 @@ void TestTextRules::displayValue_data()
                                  << "< 0.5";
     QTest::addRow("stored number") << "00.22"
                                    << "00.22";
+    // A 4 GB text and a double beyond any int, before the exponent was bounded.
+    QTest::addRow("exponent of two billion") << "1E-2000000000"
+                                             << "1E-2000000000";
+    QTest::addRow("exponent beyond int") << "1E-99999999999"
+                                         << "1E-99999999999";
+    QTest::addRow("exponent of forty") << "1E-40"
+                                       << "<0." + QString(39, u'0') + "1";
+    QTest::addRow("exponent of forty-one") << "1E-41"
+                                           << "1E-41";
+    QTest::addRow("long cell") << QString(50, u'1') + "E-3" << QString(50, u'1') + "E-3";
 }
 
 void TestTextRules::displayValue()

@@ -5,6 +5,7 @@
 #include "indices/ParameterFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,12 @@ private Q_SLOTS:
     void energyListRead();
     void unreadableFiles();
     void markersOfAKindNeverCoexist();
+    void goldenFilesReadAndWriteBack();
+    void refusedDays_data();
+    void refusedDays();
+    void readsAreBounded();
+    void markersNeverTakeAUserFile();
+    void failedSavesKeepThePreviousFiles();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -152,6 +159,113 @@ void TestIndicesFiles::markersOfAKindNeverCoexist()
     // A name cannot lead out of the folder.
     markers.write(MarkerKind::ParameterFile, u"../Ailleurs"_qs);
     QCOMPARE(markers.first(MarkerKind::ParameterFile), u"Zoe"_qs);
+}
+
+void TestIndicesFiles::goldenFilesReadAndWriteBack()
+{
+    const ParameterFile::ReadResult parameters = ParameterFile::read(TestFiles::dataPath(u"profile.par"_qs));
+    QCOMPARE(parameters.error, QString());
+    BodyProfile profile;
+    QCOMPARE(ParameterFile::apply(parameters.fields, profile), QString());
+    QCOMPARE(ParameterFile::write(path("profile.par"), profile), QString());
+    QCOMPARE(TestFiles::readBytes(path("profile.par")), TestFiles::dataBytes(u"profile.par"_qs));
+
+    const EnergyListFile::ReadResult list = EnergyListFile::read(TestFiles::dataPath(u"day.dep"_qs));
+    QCOMPARE(list.error, QString());
+    QCOMPARE(EnergyListFile::dayProblem(list, ActivityTable()), QString());
+    QCOMPARE(list.lines.size(), 3);
+    QCOMPARE(EnergyListFile::write(path("day.dep"), list.lines), QString());
+    QCOMPARE(TestFiles::readBytes(path("day.dep")), TestFiles::dataBytes(u"day.dep"_qs));
+}
+
+void TestIndicesFiles::refusedDays_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("start"); // of the reason
+    // 1e300, 30,000,000 and -2,000,000,000 hours were taken for a day.
+    QTest::addRow("1e300 hours") << TestFiles::dataBytes(u"dep_freehours.dep"_qs) << "ligne 1 : ";
+    QTest::addRow("30 million hours") << TestFiles::dataBytes(u"dep_hours30m.dep"_qs) << "ligne 1 : ";
+    QTest::addRow("minus 2 billion hours") << TestFiles::dataBytes(u"dep_hourschoice.dep"_qs) << "ligne 1 : ";
+    const QByteArray office = "Travail de Bureau;8;632;\t\r\n";
+    QTest::addRow("activity not in the table") << office + "\r\nCourir vite;1;10;\t\r\n"
+                                               << "ligne 3 : ";
+    QTest::addRow("no hours") << office + "Lire;;10;\t\r\n"
+                              << "ligne 2 : ";
+    QTest::addRow("half an hour") << office + "Lire;0.5;10;\t\r\n"
+                                  << "ligne 2 : ";
+    // The hours editor would find no entry for these; the first was found by fuzzing.
+    QTest::addRow("hours with a TAB, found") << TestFiles::dataBytes(u"dep_hours_tab.dep"_qs) << "ligne 2 : ";
+    QTest::addRow("hours with a TAB") << office + "Lire;2\t;10;\t\r\n"
+                                      << "ligne 2 : ";
+    QTest::addRow("hours with a sign") << office + "Lire;+2;10;\t\r\n"
+                                       << "ligne 2 : ";
+    QTest::addRow("zero hours") << office + "Lire;0;10;\t\r\n"
+                                << "ligne 2 : ";
+    QTest::addRow("more than a day in all") << office.repeated(3) + "Lire;1;67;\t\r\n"
+                                            << "ligne 4 : ";
+    QTest::addRow("calories not a number") << office + "Lire;1;beaucoup;\t\r\n"
+                                           << "ligne 2 : ";
+    QTest::addRow("25 activities") << QByteArray("Lire;1;67;\t\r\n").repeated(25) << "ligne 25 : ";
+}
+
+void TestIndicesFiles::refusedDays()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, start);
+    const EnergyListFile::ReadResult file = EnergyListFile::parse(bytes);
+    const QString reason = file.error.isEmpty() ? EnergyListFile::dayProblem(file, ActivityTable()) : file.error;
+    QVERIFY2(reason.startsWith(start), qPrintable(reason));
+}
+
+void TestIndicesFiles::readsAreBounded()
+{
+    // A device that never ends is read no further than the bound.
+    QVERIFY(EnergyListFile::read(u"/dev/zero"_qs).error.contains(QString::number(EnergyListFile::kMaxBytes)));
+    QVERIFY(ParameterFile::read(u"/dev/zero"_qs).error.contains(QString::number(ParameterFile::kMaxBytes)));
+    QVERIFY(!ParameterFile::parse(QByteArray("\r\n").repeated(ParameterFile::kMaxLines) + "165;60;30;0;\r\n")
+                 .error.isEmpty());
+    QCOMPARE(ParameterFile::parse(QByteArray("\r\n").repeated(ParameterFile::kMaxLines - 1) + "165;60;30;0;\r\n")
+                 .fields.size(),
+             4);
+}
+
+void TestIndicesFiles::markersNeverTakeAUserFile()
+{
+    FakeClock clock;
+    MarkerFiles markers(m_dir->path(), clock);
+    // An activity list saved in the program folder shares the markers' extension.
+    QVERIFY(TestFiles::writeBytes(path("Lundi.dep"), "Lire;2;134;\t\r\n"));
+    QVERIFY(TestFiles::writeBytes(path("Autre.DEP"), {}));
+    QVERIFY(!markers.first(MarkerKind::EnergyList));
+    markers.write(MarkerKind::EnergyList, u"Lundi"_qs);
+    QCOMPARE(TestFiles::readBytes(path("Lundi.dep")), QByteArray("Lire;2;134;\t\r\n"));
+    markers.write(MarkerKind::EnergyList, u"Mardi"_qs);
+    QCOMPARE(TestFiles::readBytes(path("Lundi.dep")), QByteArray("Lire;2;134;\t\r\n"));
+    QVERIFY(QFile::exists(path("Autre.DEP")));
+    QCOMPARE(markers.first(MarkerKind::EnergyList), u"Mardi"_qs);
+
+    // A name starting with ":" is a file of the folder, not a resource of the program.
+    markers.write(MarkerKind::EnergyList, u":Repas"_qs);
+    QVERIFY(QFile::exists(m_dir->path() + "/:Repas.dep"));
+    QVERIFY(!QFile::exists(path("Mardi.dep")));
+    markers.write(MarkerKind::EnergyList, u"Jeudi"_qs);
+    QVERIFY(!QFile::exists(m_dir->path() + "/:Repas.dep"));
+    QCOMPARE(markers.first(MarkerKind::EnergyList), u"Jeudi"_qs);
+}
+
+void TestIndicesFiles::failedSavesKeepThePreviousFiles()
+{
+    QVERIFY(TestFiles::writeBytes(path("Essai.par"), "150;50;20;0;\t\r\n"));
+    QVERIFY(TestFiles::saveFailsWhenFilesCannotGrow(8, [&] { return ParameterFile::write(path("Essai.par"), {}); }));
+    QCOMPARE(TestFiles::readBytes(path("Essai.par")), QByteArray("150;50;20;0;\t\r\n"));
+
+    const QByteArray previous = TestFiles::dataBytes(u"day.dep"_qs);
+    QVERIFY(TestFiles::writeBytes(path("Jour.dep"), previous));
+    const QList<EnergyLine> lines(24, {u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs, "1", "68"});
+    QVERIFY(
+        TestFiles::saveFailsWhenFilesCannotGrow(512, [&] { return EnergyListFile::write(path("Jour.dep"), lines); }));
+    QCOMPARE(TestFiles::readBytes(path("Jour.dep")), previous);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"Essai.par", "Jour.dep"}));
 }
 
 QTEST_GUILESS_MAIN(TestIndicesFiles)

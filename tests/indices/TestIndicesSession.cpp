@@ -3,6 +3,7 @@
 #include "indices/IndicesSession.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void activityDay();
     void openDialogWithoutExtensionDoesNothing();
     void reload();
+    void refusedListKeepsTheWholeState();
+    void filesStayOutOfTheProgramFolder();
 
 private:
     std::unique_ptr<IndicesSession> newSession()
@@ -241,6 +244,49 @@ void TestIndicesSession::reload()
     QCOMPARE(m_fakes.prompts.asked.constLast().text,
              u"Les Modifications sont (Annulées) sur le Fichier\r\n(Essai)\r\nCe Fichier est Ré-Ouvert comme à "
              "l'Initial..."_qs);
+}
+
+void TestIndicesSession::refusedListKeepsTheWholeState()
+{
+    auto session = newSession();
+    session->restoreAtStart();
+    session->selectActivity(kOffice);
+    session->addActivity(kOffice, 16);
+    m_fakes.prompts.filesToSave << m_folder->filePath("DepE/Lundi.dep");
+    session->saveEnergyList(u"Semaine"_qs);
+    const QString strip = session->listStrip();
+
+    // A day of -2,000,000,000 hours, then a list that cannot be read at all.
+    QVERIFY(
+        TestFiles::writeBytes(m_folder->filePath("DepE/Faux.dep"), TestFiles::dataBytes(u"dep_hourschoice.dep"_qs)));
+    for (const char* name : {"DepE/Faux.dep", "DepE/Absent.dep"}) {
+        m_fakes.prompts.asked.clear();
+        m_fakes.prompts.filesToOpen << m_folder->filePath(name);
+        QVERIFY(session->openEnergyList());
+        QCOMPARE(m_fakes.prompts.asked.size(), 1);
+        QCOMPARE(m_fakes.prompts.asked[0].icon, PromptIcon::Critical);
+        QVERIFY(m_fakes.prompts.asked[0].text.contains(QDir::toNativeSeparators(m_folder->filePath(name))));
+        QCOMPARE(session->energyDay().totalHours(), u"16"_qs);
+        QCOMPARE(session->energyListName(), u"Lundi"_qs);
+        QCOMPARE(session->listStrip(), strip);
+    }
+    session->returnToMainWindow();
+    QCOMPARE(markers(), QStringList({"Lundi.dep"}));
+}
+
+void TestIndicesSession::filesStayOutOfTheProgramFolder()
+{
+    auto session = newSession();
+    session->restoreAtStart();
+    m_fakes.prompts.filesToSave << m_folder->filePath("Lundi.dep") << m_folder->filePath("Moi.par");
+    session->saveEnergyList(u"Semaine"_qs);
+    session->saveParameters(u"Moi"_qs);
+    QCOMPARE(m_fakes.prompts.asked.size(), 2);
+    QCOMPARE(m_fakes.prompts.asked[0].title, u"Dossier du Programme..."_qs);
+    QVERIFY(m_fakes.prompts.asked[0].text.contains(u"(DepE)"_qs));
+    QVERIFY(!QFile::exists(m_folder->filePath("Lundi.dep")));
+    QVERIFY(!QFile::exists(m_folder->filePath("Moi.par")));
+    QVERIFY(markers().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestIndicesSession)

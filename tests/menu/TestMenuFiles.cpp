@@ -22,6 +22,11 @@ private Q_SLOTS:
     void deleteSavedMenu_data();
     void deleteSavedMenu();
     void reload();
+    void goldenMenuReadsAndWritesBack();
+    void refusedFiles_data();
+    void refusedFiles();
+    void refusedMenuKeepsTheCurrentOne();
+    void failedSaveKeepsThePreviousFile();
 
 private:
     QString menusPath(const QString& name) const { return m_folder->filePath(u"Menus/"_qs + name); }
@@ -204,15 +209,18 @@ void TestMenuFiles::readErrorKeepsRowsAndSaysWhy()
     MenuSession session(m_fakes.services());
     composeTwoLines(session);
     MenuFiles files(*m_folder, m_fakes.services(), session);
+    const QList<QStringList> rows = session.menu().rows();
+    const QString title = session.title().text;
     m_fakes.prompts.filesToOpen = {menusPath(u"Absent.men"_qs)};
-    QVERIFY(files.openMenu());
+    QVERIFY(!files.openMenu());
 
     QCOMPARE(m_fakes.prompts.asked.size(), 1);
     QCOMPARE(m_fakes.prompts.asked[0].title, kApplicationTitle);
     QCOMPARE(m_fakes.prompts.asked[0].icon, PromptIcon::Critical);
-    QVERIFY(!m_fakes.prompts.asked[0].text.isEmpty());
-    QVERIFY(session.menu().isEmpty());
-    QCOMPARE(session.title().text, u"Absent"_qs);
+    QVERIFY(m_fakes.prompts.asked[0].text.contains(u"Absent.men"_qs));
+    // Nothing of the menu being composed is lost.
+    QCOMPARE(session.menu().rows(), rows);
+    QCOMPARE(session.title().text, title);
 }
 
 void TestMenuFiles::deleteSavedMenu_data()
@@ -283,6 +291,91 @@ void TestMenuFiles::reload()
     QCOMPARE(
         m_fakes.prompts.asked.at(1).text,
         u"Les Modifications sont (Annulées) sur le Fichier\r\n(Repas)\r\nCe Fichier est Ré-Ouvert comme à l'Initial..."_qs);
+}
+
+void TestMenuFiles::goldenMenuReadsAndWritesBack()
+{
+    const MenuFile::ReadResult file = MenuFile::read(TestFiles::dataPath(u"menu_three_foods.men"_qs));
+    QCOMPARE(file.error, QString());
+    QCOMPARE(file.rows.size(), 4);
+    QCOMPARE(file.rows[1][MealMenu::kNameColumn], u"Emmental ou emmenthal"_qs);
+    QVERIFY(MealMenu::isTotalsText(file.rows[3][MealMenu::kQuantityColumn]));
+    QCOMPARE(MenuFile::write(menusPath(u"Copie.men"_qs), file.rows), QString());
+    QCOMPARE(TestFiles::readBytes(menusPath(u"Copie.men"_qs)), TestFiles::dataBytes(u"menu_three_foods.men"_qs));
+}
+
+void TestMenuFiles::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    const QByteArray food = "100      ;Fruits;Pomme;2;-;1;\t\r\n";
+    // Two components of 1e308 made an infinite total printed as bytes read past "inf".
+    QTest::addRow("components of 1e308") << TestFiles::dataBytes(u"menu_inf.men"_qs) << 1;
+    QTest::addRow("empty file") << QByteArray() << 0;
+    QTest::addRow("only a totals row") << QByteArray("Total = 9 grs;--;--;99.00;\t\r\n") << 0;
+    QByteArray binary(65536, Qt::Uninitialized);
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919 + 13) % 256);
+    QTest::addRow("binary bytes") << binary << 1;
+    QTest::addRow("no quantity") << food + "Fruits;Poire;1;\t\r\n" << 2;
+    QTest::addRow("zero grams") << food + "0;Fruits;Poire;1;\t\r\n" << 2;
+    QTest::addRow("more than 10 kg") << food + "10001;Fruits;Poire;1;\t\r\n" << 2;
+    QTest::addRow("no name") << food + "100;Fruits; ;1;\t\r\n" << 2;
+    QTest::addRow("component not a number") << food + "100;Fruits;Poire;1;x1;\t\r\n" << 2;
+    QTest::addRow("more grams than 10 kg hold") << food + "100;Fruits;Poire;10001;\t\r\n" << 2;
+    QTest::addRow("negative component") << food + "100;Fruits;Poire;-1;\t\r\n" << 2;
+    QTest::addRow("too many lines") << food.repeated(MenuFile::kMaxLines + 1) << MenuFile::kMaxLines + 1;
+    QTest::addRow("too large") << QByteArray(MenuFile::kMaxBytes + 1, ';') << 0;
+}
+
+void TestMenuFiles::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    const QString path = menusPath(u"Refus.men"_qs);
+    QVERIFY(TestFiles::writeBytes(path, bytes));
+    const MenuFile::ReadResult file = MenuFile::read(path);
+    QVERIFY(!file.error.isEmpty());
+    QCOMPARE(file.line, line);
+    QVERIFY(file.rows.isEmpty());
+    if (line > 0)
+        QVERIFY2(file.error.startsWith(u"ligne %1 : "_qs.arg(line)), qPrintable(file.error));
+}
+
+void TestMenuFiles::refusedMenuKeepsTheCurrentOne()
+{
+    MenuSession session(m_fakes.services());
+    composeTwoLines(session);
+    const QList<QStringList> rows = session.menu().rows();
+    MenuFiles files(*m_folder, m_fakes.services(), session);
+    QVERIFY(TestFiles::writeBytes(menusPath(u"Infini.men"_qs), TestFiles::dataBytes(u"menu_inf.men"_qs)));
+    m_fakes.prompts.filesToOpen = {menusPath(u"Infini.men"_qs)};
+    QVERIFY(!files.openMenu());
+
+    QCOMPARE(m_fakes.prompts.asked.size(), 1);
+    QVERIFY(m_fakes.prompts.asked[0].text.contains(u"Infini.men"_qs));
+    QVERIFY(m_fakes.prompts.asked[0].text.contains(u"ligne 1 : "_qs));
+    QCOMPARE(session.menu().rows(), rows);
+    QCOMPARE(session.title().text, u"- Mon Nouveau Menu -"_qs);
+}
+
+void TestMenuFiles::failedSaveKeepsThePreviousFile()
+{
+    const QString path = menusPath(u"Repas.men"_qs);
+    const QByteArray previous = TestFiles::dataBytes(u"menu_three_foods.men"_qs);
+    QVERIFY(TestFiles::writeBytes(path, previous));
+    MenuSession session(m_fakes.services());
+    for (int i = 0; i < 10; ++i)
+        session.menu().addLine(foodRow(u"Fruits"_qs, u"Fruit %1"_qs.arg(i), u"0.032"_qs), 150);
+    const QList<QStringList> rows = session.menu().rows();
+
+    // As on a full disk: the 10-row menu does not fit in 2,048 bytes.
+    QVERIFY(TestFiles::saveFailsWhenFilesCannotGrow(2048, [&] { return MenuFile::write(path, rows); }));
+    QCOMPARE(TestFiles::readBytes(path), previous);
+    QCOMPARE(QDir(m_folder->filePath(u"Menus"_qs)).entryList(QDir::Files), QStringList({u"Repas.men"_qs}));
+    // Without the limit the same save goes through.
+    QCOMPARE(MenuFile::write(path, rows), QString());
+    QCOMPARE(MenuFile::read(path).rows.size(), 11);
 }
 
 QTEST_GUILESS_MAIN(TestMenuFiles)

@@ -4,6 +4,10 @@
 #include "foodbase/Cp1252.h"
 
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace TestFiles {
 
@@ -39,6 +43,34 @@ QString foodLine(const QString& groupCode, const QString& group, const QString& 
 QString headerLine()
 {
     return ComponentCatalogue::fieldNames().join(u';');
+}
+
+QString dataPath(const QString& name)
+{
+    return QStringLiteral(CALORAMA_TEST_DATA "/") + name;
+}
+
+QByteArray dataBytes(const QString& name)
+{
+    return readBytes(dataPath(name));
+}
+
+bool saveFailsWhenFilesCannotGrow(qint64 maxBytes, const std::function<QString()>& save)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        // Past the limit the system refuses the write (EFBIG) instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(maxBytes), rlim_t(maxBytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(save().isEmpty() ? 1 : 0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace TestFiles

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace TestFiles {
 
@@ -18,5 +19,14 @@ QString foodLine(const QString& groupCode, const QString& group, const QString& 
 
 // The header line of the complete table.
 QString headerLine();
+
+// A committed fixture of tests/data.
+QString dataPath(const QString& name);
+QByteArray dataBytes(const QString& name);
+
+// Runs `save` in a child process whose files cannot grow past `maxBytes`, as on a full disk.
+// True when the save said it failed there (returned a description); false when it claimed
+// success or the child did not finish.
+bool saveFailsWhenFilesCannotGrow(qint64 maxBytes, const std::function<QString()>& save);
 
 } // namespace TestFiles

@@ -1,0 +1,27 @@
+#include "platform/SaveFlow.h"
+
+#include "platform/Prompts.h"
+
+namespace SaveFlow {
+
+Result saveAs(Prompts& prompts, const Clock& clock, const Steps& steps)
+{
+    const QString path = FileChoice::chooseSavePath(prompts, clock, steps.request);
+    if (path.isEmpty())
+        return {Outcome::Cancelled, {}};
+    if (steps.accept && !steps.accept(path))
+        return {Outcome::Refused, {}};
+    // A failed save is said, so that nobody counts on a file that was not written.
+    if (const QString error = steps.write(path); !error.isEmpty()) {
+        reportError(prompts, error);
+        return {Outcome::Failed, {}};
+    }
+    return {Outcome::Saved, path};
+}
+
+void reportError(Prompts& prompts, const QString& description)
+{
+    prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
+}
+
+} // namespace SaveFlow
