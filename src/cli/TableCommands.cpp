@@ -1,8 +1,12 @@
 #include "cli/TableCommands.h"
 
-#include "platform/EmbeddedFiles.h"
+#include "diets/DietFiles.h"
+#include "diets/DietRules.h"
 #include "foodbase/CategoryList.h"
 #include "foodbase/FoodFileReader.h"
+#include "platform/EmbeddedFiles.h"
+
+#include <QDir>
 
 namespace TableCommands {
 
@@ -14,7 +18,24 @@ const FoodTable& embeddedTable()
 
 int table(CliContext& context)
 {
-    const FoodTable& table = embeddedTable();
+    // "table --file FOODFILE" reads any food file, so that every base in "Bds" can be checked.
+    std::optional<FoodTable> fromFile;
+    if (!context.arguments.isEmpty()) {
+        if (context.arguments.size() != 2 || context.arguments[0] != u"--file") {
+            context.err << "usage: calorama-cli table [--file FOODFILE]\n";
+            return 2;
+        }
+        FoodFileReader reader(context.arguments[1]);
+        fromFile = reader.read();
+        if (!fromFile) {
+            context.err << QDir::toNativeSeparators(context.arguments[1]);
+            if (reader.error().line > 0)
+                context.err << ", ligne " << reader.error().line;
+            context.err << " : " << reader.error().reason << '\n';
+            return 1;
+        }
+    }
+    const FoodTable& table = fromFile ? *fromFile : embeddedTable();
     context.out << "rows: " << table.rowCount() << '\n'
                 << "fields: " << table.fieldCount() << '\n'
                 << "foods: " << table.foodCount() << '\n'
@@ -27,6 +48,16 @@ int categories(CliContext& context)
     // The blank first entry prints as an empty line.
     for (const QString& entry : CategoryList::entries(embeddedTable()))
         context.out << (entry == u" " ? QString() : entry) << '\n';
+    return 0;
+}
+
+int diets(CliContext& context)
+{
+    const FoodTable& complete = embeddedTable();
+    for (const DietType& type : DietRules::restrictedTypes()) {
+        context.out << type.name << '\t' << DietRules::describe(type.limits) << '\t'
+                    << DietFiles::restrictedTable(complete, type).foodCount() << '\n';
+    }
     return 0;
 }
 

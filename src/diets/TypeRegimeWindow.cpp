@@ -1,8 +1,8 @@
 #include "diets/TypeRegimeWindow.h"
 
+#include "foodbase/BaseNames.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
-#include "foodbase/BaseNames.h"
 
 #include <QComboBox>
 
