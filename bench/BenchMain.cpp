@@ -1,9 +1,11 @@
 // Median times of loading the food table, starting the program and listing foods, on this machine.
 #include "app/Application.h"
-#include "platform/EmbeddedFiles.h"
 #include "app/MainWindow.h"
 #include "browse/FoodBrowser.h"
+#include "diets/DietFiles.h"
+#include "diets/TypeRegimeWindow.h"
 #include "foodbase/FoodFileReader.h"
+#include "platform/EmbeddedFiles.h"
 
 #include "FakeServices.h"
 
@@ -65,6 +67,29 @@ int main(int argc, char* argv[])
             calorama->start();
         });
     report("start-up until the main window is ready", startUp, 600);
+
+    // The diet-type window's share of that start: it reads the sheets of "Nbrs"; its web view waits
+    // for the window's first showing.
+    const AppFolder folder(dir->path());
+    DietFiles::writeMissingShippedFiles(folder, calorama->mainWindow()->foodTable());
+    report("diet-type window creation (12 sheets)",
+           medianMilliseconds(
+               21, [] {}, [&] { TypeRegimeWindow(folder, fakes->services()); }),
+           20);
+    // Off the start-up path, on a first start only.
+    std::unique_ptr<QTemporaryDir> installDir;
+    report("installing the shipped sheets and bases",
+           medianMilliseconds(
+               5,
+               [&] {
+                   installDir = std::make_unique<QTemporaryDir>();
+                   AppFolder(installDir->path()).createMissingDataFolders();
+               },
+               [&] {
+                   DietFiles::writeMissingShippedFiles(AppFolder(installDir->path()),
+                                                       calorama->mainWindow()->foodTable());
+               }),
+           1000);
 
     // Listings into the food list, the view's update included.
     MainWindow& window = *calorama->mainWindow();

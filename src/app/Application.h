@@ -37,6 +37,9 @@ public:
     HelpActions* help() const { return m_help.get(); }
 
 private:
+    void connectTypeRegime();
+    void writeMissingDietFiles();
+
     AppFolder m_folder;
     Services m_services;
     SingleInstance m_instance;

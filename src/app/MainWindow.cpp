@@ -1,18 +1,18 @@
 #include "app/MainWindow.h"
 
-#include "platform/Clock.h"
 #include "app/MainWindowLayout.h"
+#include "browse/ListColumns.h"
+#include "foodbase/BaseNames.h"
+#include "foodbase/CategoryList.h"
+#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/FoodFileReader.h"
+#include "platform/Clock.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 #include "platform/WorkingFiles.h"
-#include "browse/ListColumns.h"
-#include "foodbase/BaseNames.h"
-#include "foodbase/CategoryList.h"
-#include "foodbase/ComponentCatalogue.h"
-#include "foodbase/FoodFileReader.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -104,7 +104,28 @@ bool MainWindow::open()
     if (error.isEmpty())
         error = WorkingFiles::writeManifestIfMissing(m_folder, m_services.clock);
     if (!error.isEmpty()) {
-        reportLoadFailure(m_folder.workingFoodFile(), 0, error);
+        reportLoadFailure(m_folder.workingFoodFile(), 0, error, OnFailure::EndProgram);
+        return false;
+    }
+    return reloadFoodBase();
+}
+
+bool MainWindow::loadDietBase()
+{
+    m_controls.label11->setText(baseName());
+    if (!readFoodTable(OnFailure::GoOn))
+        return false;
+    m_controls.listView2->hide();
+    m_controls.listView1->hide();
+    m_controls.image2->show();
+    return true;
+}
+
+bool MainWindow::restoreCompleteTable()
+{
+    const QString error = WorkingFiles::replaceWorkingFoodFile(m_folder, m_services.clock);
+    if (!error.isEmpty()) {
+        reportLoadFailure(m_folder.workingFoodFile(), 0, error, OnFailure::EndProgram);
         return false;
     }
     return reloadFoodBase();
@@ -117,6 +138,11 @@ bool MainWindow::reloadFoodBase()
 }
 
 bool MainWindow::loadFoodTable()
+{
+    return readFoodTable(OnFailure::EndProgram);
+}
+
+bool MainWindow::readFoodTable(OnFailure onFailure)
 {
     showLoadingDisplay();
 
@@ -131,7 +157,7 @@ bool MainWindow::loadFoodTable()
     });
     std::optional<FoodTable> table = reader.read();
     if (!table) {
-        reportLoadFailure(path, reader.error().line, reader.error().reason);
+        reportLoadFailure(path, reader.error().line, reader.error().reason, onFailure);
         return false;
     }
     m_table = std::move(*table);
@@ -199,13 +225,19 @@ void MainWindow::hideLoadingDisplay()
     m_controls.command3->show();
 }
 
-void MainWindow::reportLoadFailure(const QString& path, int line, const QString& reason)
+void MainWindow::reportLoadFailure(const QString& path, int line, const QString& reason, OnFailure onFailure)
 {
     // Ending without a word would leave the user with no clue: say which file and line failed.
     QString text =
         u"La base d'aliments ne peut pas être chargée :\r\n"_qs + QDir::toNativeSeparators(path) + u"\r\n"_qs;
     if (line > 0)
         text += u"Ligne %1 : "_qs.arg(line);
+    if (onFailure == OnFailure::GoOn) {
+        text += reason + u"\r\n\r\nLa Base d'Aliments Intégrale va être rechargée."_qs;
+        m_services.prompts.ask(
+            {u"Chargement de la Base d'Aliments..."_qs, text, PromptIcon::Warning, PromptButtons::Ok});
+        return;
+    }
     text += reason + u"\r\n\r\nLe programme va s'arrêter."_qs;
     m_services.prompts.ask({u"Chargement de la Base d'Aliments..."_qs, text, PromptIcon::Critical, PromptButtons::Ok});
     m_services.exit.endNow();

@@ -3,14 +3,14 @@
 // menu list shows.
 #pragma once
 
-#include "platform/AppFolder.h"
 #include "app/ListZoneWidgets.h"
 #include "app/MainWindowControls.h"
-#include "platform/Services.h"
 #include "browse/ReportListModel.h"
 #include "foodbase/FoodTable.h"
 #include "menu/ListZones.h"
 #include "menu/MenuSession.h"
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +31,11 @@ public:
     // Loads the working food file again under the current base name.
     bool reloadFoodBase();
     bool loadFoodTable();
+    // Loads the diet base just copied over the working food file, then shows the start picture.
+    // A base that cannot be loaded is reported and false returned; the program goes on.
+    bool loadDietBase();
+    // Writes the complete table over the working food file again and loads it.
+    bool restoreCompleteTable();
     void exitProgram();
 
     enum class ListKind { Food, Menu };
@@ -61,7 +66,9 @@ protected:
 private:
     void showLoadingDisplay();
     void hideLoadingDisplay();
-    void reportLoadFailure(const QString& path, int line, const QString& reason);
+    enum class OnFailure { EndProgram, GoOn };
+    bool readFoodTable(OnFailure onFailure);
+    void reportLoadFailure(const QString& path, int line, const QString& reason, OnFailure onFailure);
     void rebuildListColumns();
     void fillCategoryList();
     void blinkBaseName();

@@ -7,10 +7,12 @@
 #include "foodbase/TextFile.h"
 #include "platform/EmbeddedFiles.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +40,11 @@ QString basePath(const AppFolder& folder, const QString& entry)
 QStringList selectorEntries(const AppFolder& folder)
 {
     const QDir sheets(folder.filePath(u"Nbrs"_qs));
-    QStringList names = sheets.entryList({u"*"_qs + kSheetSuffix}, QDir::Files, QDir::Name);
+    QStringList names = sheets.entryList({u"*"_qs + kSheetSuffix}, QDir::Files);
+    // The order a French reader expects: "Dé-Sodé" before "Diabétique", letter case ignored.
+    QCollator collator{QLocale(QLocale::French, QLocale::France)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
     QStringList entries;
     for (const QString& name : names) {
         // The pattern ignores letter case; the entry is the name less its last four characters.

@@ -1,18 +1,83 @@
-// The diet-type window: advice sheets, and the base selector whose text names the base in use.
+// The diet-type window ("TypeRegime"): the advice sheet of each diet type in a web view, and the
+// button that replaces the food base in use by the diet's restricted base.
 #pragma once
 
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
+
+#include <QTimer>
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWebEngineView;
 
 class TypeRegimeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TypeRegimeWindow(QWidget* parent = nullptr);
+    TypeRegimeWindow(const AppFolder& folder, Services services, QWidget* parent = nullptr);
+    ~TypeRegimeWindow() override;
 
-    QString baseName() const;
+    // The name of the base in use: the entry last applied, the complete table at start.
+    QString baseName() const { return m_baseInUse; }
+
+    // Reads the entries from the sheets of "Nbrs" and selects the complete table. Run at creation,
+    // and again once the shipped sheets missing at start-up have been written.
+    void buildEntries();
+
+    // Shows the window and remembers the entry it opened on.
+    void open();
+
+    // After a base failed to load: the complete table is back in use.
+    void returnToCompleteTable();
+
+    QComboBox* selector() const { return m_combo1; }
+    QPushButton* applyButton() const { return m_command2; }
+    // Created at the first showing of the window; null before, or when the engine cannot start.
+    QWebEngineView* browser() const { return m_web; }
+
+Q_SIGNALS:
+    // A base has been copied over the working food file: the loading counter starts empty.
+    void baseCopied();
+    // "Retour": the main window shows again.
+    void returned();
+    // The entry differs from the base in use: the working food file must be loaded again, under
+    // baseName().
+    void reloadRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QComboBox* m_baseSelector;
+    void buildControls();
+    void chooseEntry(bool wait);
+    void showSheet();
+    void createBrowser();
+    void applyBase();
+    void goBack();
+    void goForward();
+    void reloadPage();
+    void leave();
+    void placeBrowser();
+
+    AppFolder m_folder;
+    Services m_services;
+    QString m_baseInUse;
+    QString m_entryAtOpening;
+    QLabel* m_label1;
+    QComboBox* m_combo1;
+    QWidget* m_browserArea;
+    QWebEngineView* m_web = nullptr;
+    QLabel* m_browserUnavailable = nullptr;
+    QPushButton* m_command2;
+    QToolButton* m_myButton2;
+    QToolButton* m_myButton3;
+    QToolButton* m_myButton7;
+    QPushButton* m_myButton5;
+    QToolButton* m_myButton1;
+    QTimer m_timer4{this}; // the reload, once the main window is back
 };

@@ -1,11 +1,11 @@
 #include "menu/MenuController.h"
 
 #include "app/MainWindow.h"
-#include "platform/Twips.h"
-#include "platform/WindowRules.h"
 #include "browse/FoodBrowser.h"
 #include "menu/MenuSession.h"
 #include "menu/QuantiteWindow.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,6 +119,8 @@ void MenuController::buildPopups()
     addEntries(m_mnMenu3, {u"Voir mes Menus (Enregistrés)"_qs, u"Types de Régimes et Conseils Diététiques"_qs,
                            u"Créer cette Nouvelle Base de Données"_qs});
     connect(m_mnMenu3->actions().first(), &QAction::triggered, this, &MenuController::openMenu);
+    // The diet-type window, opened by the program's start-up code (after the first separator).
+    m_mnMenu3->actions().at(2)->setObjectName(u"mnTypesRegimes"_qs);
     m_mnMenu3->actions().last()->setEnabled(false);
 }
 
