@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kBrowserLeft = 120;
 constexpr int kBrowserTop = 840;
-constexpr int kApplyWidth = 5655;
 
 const QString kFirstCaption = u"Me Proposer une Liste d'Aliments Correspondant à ce Type de Régime..."_qs;
 
@@ -178,6 +177,7 @@ void TypeRegimeWindow::chooseEntry(bool wait)
                                   ? u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données"_qs
                                   : u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données..."_qs;
     m_command2->setText(firstLine + u"\r\n("_qs + entry + u')');
+    placeBrowser();
     m_command2->show();
     m_command2->raise();
 }
@@ -296,8 +296,9 @@ void TypeRegimeWindow::placeBrowser()
         if (content)
             content->setGeometry(m_browserArea->rect());
     }
-    // Over the top right of the sheet, where it does not hide the sheet's title.
-    WindowRules::placeInTwips(m_command2, kBrowserLeft + width - kApplyWidth - 120, kBrowserTop + 1260, kApplyWidth,
-                              600);
+    // Over the top right of the sheet, in its title band, as wide as its caption needs.
+    const QSize size = m_command2->sizeHint();
+    m_command2->setGeometry(m_browserArea->geometry().right() - Twips::toPixels(360) - size.width(),
+                            m_browserArea->y() + Twips::toPixels(180), size.width(), size.height());
     m_command2->raise();
 }
