@@ -23,6 +23,7 @@ private Q_SLOTS:
     void restrictionBaseComesLastOnceItsBaseExists();
     void everyShippedBaseLoadsAndKeepsOnlyFoodsMeetingItsRule();
     void shippedFilesNeverReplaceTheUsersOwn();
+    void restrictedBaseRoundTripsWhole();
     void copyReplacesTheWorkingFoodFile();
     void failedCopyKeepsTheWorkingFoodFile_data();
     void failedCopyKeepsTheWorkingFoodFile();
@@ -105,6 +106,19 @@ void TestDietFiles::shippedFilesNeverReplaceTheUsersOwn()
     QCOMPARE(readBytes(m_folder->filePath(u"Bds/Hyposodé.txt"_qs)), QByteArray("x"));
     QVERIFY(!QFileInfo::exists(m_folder->filePath(u"Bds/Nouvelle Base de Restrictions.txt"_qs)));
     QVERIFY(QFileInfo::exists(m_folder->filePath(u"Nbrs/Nouvelle Base de Restrictions.mht"_qs)));
+}
+
+void TestDietFiles::restrictedBaseRoundTripsWhole()
+{
+    const QString golden = QFINDTESTDATA("../data/diets/restricted-base.txt");
+    QVERIFY(!golden.isEmpty());
+    const std::optional<FoodTable> base = FoodFileReader(golden).read();
+    QVERIFY(base);
+    QCOMPARE(base->fieldCount(), 65);
+    QCOMPARE(base->foodCount(), 2);
+    const QString written = m_folder->filePath(u"Bds/Essai.txt"_qs);
+    QCOMPARE(DietFiles::writeFoodFile(written, *base), QString());
+    QCOMPARE(readBytes(written), readBytes(golden));
 }
 
 void TestDietFiles::copyReplacesTheWorkingFoodFile()
