@@ -82,7 +82,7 @@ void TypeRegimeWindow::buildControls()
     m_label1->setObjectName(u"Label1"_qs);
     m_label1->setFont(WindowRules::timesFont(15.75));
     m_label1->setStyleSheet(u"color: rgb(128, 0, 0);"_qs);
-    WindowRules::placeInTwips(m_label1, 1800, 120, 4800, 495);
+    WindowRules::placeInTwips(m_label1, 1800, 120, 3600, 495);
 
     m_combo1->setObjectName(u"Combo1"_qs);
     m_combo1->setFont(WindowRules::timesFont(11.25));
@@ -90,7 +90,7 @@ void TypeRegimeWindow::buildControls()
                             "QComboBox QAbstractItemView { color: yellow; background: rgb(128, 0, 0);"
                             " selection-background-color: rgb(200, 60, 60); }"_qs);
     m_combo1->setMaxVisibleItems(400 / m_combo1->fontMetrics().height());
-    WindowRules::placeInTwips(m_combo1, 6720, 180, 5160, 375);
+    WindowRules::placeInTwips(m_combo1, 5520, 180, 6360, 375);
     connect(m_combo1, &QComboBox::activated, this, [this] { chooseEntry(true); });
 
     m_browserArea->setObjectName(u"Web"_qs);
