@@ -110,14 +110,12 @@ void TypeRegimeWindow::buildControls()
     connect(m_myButton7, &QToolButton::clicked, this, &TypeRegimeWindow::reloadPage);
 
     m_myButton5->setObjectName(u"MyButton5"_qs);
-    WindowRules::placeInTwips(m_myButton5, 12000, 120, 855, 495);
     connect(m_myButton5, &QPushButton::clicked, this, &TypeRegimeWindow::leave);
 
     m_myButton1->setObjectName(u"MyButton1"_qs);
     m_myButton1->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
     m_myButton1->setIconSize(QSize(24, 24));
     WindowRules::setTitledToolTip(m_myButton1, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
-    WindowRules::placeInTwips(m_myButton1, 12960, 120, 615, 495);
     connect(m_myButton1, &QToolButton::clicked, this, [this] {
         HelpVideos(m_folder, m_services)
             .show(u"Vds/Changer la Base de Données des Aliments.avi"_qs, HelpPackage::General);
@@ -153,7 +151,6 @@ void TypeRegimeWindow::buildEntries()
 
 void TypeRegimeWindow::open()
 {
-    m_entryAtOpening = m_combo1->currentText();
     show();
     raise();
     activateWindow();
@@ -296,6 +293,10 @@ void TypeRegimeWindow::placeBrowser()
         if (content)
             content->setGeometry(m_browserArea->rect());
     }
+    // "Retour" and the video button stay in the top right corner.
+    const int right = Twips::fromPixels(this->width());
+    WindowRules::placeInTwips(m_myButton5, right - 1755, 120, 855, 495);
+    WindowRules::placeInTwips(m_myButton1, right - 795, 120, 615, 495);
     // Over the top right of the sheet, in its title band, as wide as its caption needs.
     const QSize size = m_command2->sizeHint();
     m_command2->setGeometry(m_browserArea->geometry().right() - Twips::toPixels(360) - size.width(),

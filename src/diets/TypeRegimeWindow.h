@@ -28,7 +28,7 @@ public:
     // and again once the shipped sheets missing at start-up have been written.
     void buildEntries();
 
-    // Shows the window and remembers the entry it opened on.
+    // Shows the window over the main window.
     void open();
 
     // After a base failed to load: the complete table is back in use.
@@ -67,7 +67,6 @@ private:
     AppFolder m_folder;
     Services m_services;
     QString m_baseInUse;
-    QString m_entryAtOpening;
     QLabel* m_label1;
     QComboBox* m_combo1;
     QWidget* m_browserArea;
