@@ -6,6 +6,7 @@
 #include "diets/TypeRegimeWindow.h"
 #include "foodbase/FoodFileReader.h"
 #include "platform/EmbeddedFiles.h"
+#include "workspace/Workspace.h"
 
 #include "FakeServices.h"
 
@@ -71,10 +72,10 @@ int main(int argc, char* argv[])
     // The diet-type window's share of that start: it reads the sheets of "Nbrs"; its web view waits
     // for the window's first showing.
     const AppFolder folder(dir->path());
-    DietFiles::writeMissingShippedFiles(folder, calorama->mainWindow()->foodTable());
+    DietFiles::writeMissingShippedFiles(folder, calorama->workspace().foodTable());
     report("diet-type window creation (12 sheets)",
            medianMilliseconds(
-               21, [] {}, [&] { TypeRegimeWindow(folder, fakes->services()); }),
+               21, [] {}, [&] { TypeRegimeWindow(calorama->workspace()); }),
            20);
     // Off the start-up path, on a first start only.
     std::unique_ptr<QTemporaryDir> installDir;
@@ -87,7 +88,7 @@ int main(int argc, char* argv[])
                },
                [&] {
                    DietFiles::writeMissingShippedFiles(AppFolder(installDir->path()),
-                                                       calorama->mainWindow()->foodTable());
+                                                       calorama->workspace().foodTable());
                }),
            1000);
 
@@ -99,22 +100,22 @@ int main(int argc, char* argv[])
             21, [] {},
             [&] {
                 listing();
-                window.controls().listView2->viewport()->repaint();
+                window.controls().lists.foodList->viewport()->repaint();
             });
     };
-    const int cheeses = window.controls().combo1->findText(u"Fromages affinés à pâte dure"_qs);
+    const int cheeses = window.controls().searchBar.categoryList->findText(u"Fromages affinés à pâte dure"_qs);
     report("category listing (Fromages affinés à pâte dure)", listed([&] {
-               window.controls().combo1->setCurrentIndex(cheeses);
+               window.controls().searchBar.categoryList->setCurrentIndex(cheeses);
                browser.listCategory();
            }),
            10);
     report("search \"pate\" (210 foods)", listed([&] {
-               window.controls().text1->setText(u"pate"_qs);
+               window.controls().searchBar.searchBox->setText(u"pate"_qs);
                browser.searchFoods();
            }),
            10);
     report("search \"toute la base\" (2642 foods)", listed([&] {
-               window.controls().text1->setText(u"toute la base"_qs);
+               window.controls().searchBar.searchBox->setText(u"toute la base"_qs);
                browser.searchFoods();
            }),
            100);

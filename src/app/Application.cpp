@@ -14,6 +14,7 @@
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
 #include "platform/WindowRules.h"
+#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +27,7 @@ Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
     , m_services(services)
     , m_instance(folder)
+    , m_workspace(std::make_unique<Workspace>(folder, services))
 {}
 
 Application::~Application() = default;
@@ -52,20 +54,27 @@ bool Application::start()
     // These windows exist before the first load, which fills their lists and reads the base name.
     m_reglages = std::make_unique<ReglagesWindow>();
     m_multi = std::make_unique<MultiWindow>();
-    m_typeRegime = std::make_unique<TypeRegimeWindow>(m_folder, m_services);
+    m_typeRegime = std::make_unique<TypeRegimeWindow>(*m_workspace);
 
-    m_mainWindow = std::make_unique<MainWindow>(m_folder, m_services, [this] { return m_typeRegime->baseName(); });
-    QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_reglages.get(),
+    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, m_reglages.get(),
                      &ReglagesWindow::setComponentCaptions);
-    QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_multi.get(),
+    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, m_multi.get(),
                      &MultiWindow::setComponentCaptions);
-    m_foodBrowser = new FoodBrowser(*m_mainWindow);
-    m_columnSelector = new ColumnSelector(*m_reglages, *m_mainWindow, *m_foodBrowser);
-    m_menuController = new MenuController(*m_mainWindow, *m_foodBrowser);
+
+    // Each controller gets the workspace and its own controls; they meet only here.
+    m_mainWindow = std::make_unique<MainWindow>(*m_workspace);
+    const MainWindowControls& controls = m_mainWindow->controls();
+    m_foodBrowser =
+        new FoodBrowser(*m_workspace, controls.searchBar, controls.lists, controls.side.columns, m_mainWindow.get());
+    m_columnSelector = new ColumnSelector(*m_reglages, *m_workspace, controls.side.columns, m_mainWindow.get());
+    m_menuController = new MenuController(*m_workspace, controls.lists, controls.side.menus, m_mainWindow.get());
+    QObject::connect(m_foodBrowser, &FoodBrowser::addToMenuRequested, m_menuController, &MenuController::addFoodToMenu);
+    QObject::connect(m_menuController, &MenuController::menuChanged, m_foodBrowser,
+                     &FoodBrowser::scheduleMenuColumnFit);
     // Every load rebuilds the lists' columns. 10 ms later the saved column choice is applied, then
     // the columns are coloured: both timers share one interval, so they fire in this order.
-    QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
-    QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_foodBrowser, &FoodBrowser::scheduleColouring);
+    QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
+    QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, m_foodBrowser, &FoodBrowser::scheduleColouring);
     connectTypeRegime();
     if (!m_mainWindow->open())
         return false;
@@ -74,7 +83,8 @@ bool Application::start()
     QTimer::singleShot(0, m_mainWindow.get(), [this] { writeMissingDietFiles(); });
 
     m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
-    m_help = std::make_unique<HelpActions>(*m_mainWindow, m_internetCheck->check());
+    m_help =
+        std::make_unique<HelpActions>(*m_workspace, controls.side.help, m_mainWindow.get(), m_internetCheck->check());
     return true;
 }
 
@@ -86,27 +96,21 @@ void Application::connectTypeRegime()
         m_mainWindow->hide();
         window->open();
     };
-    QObject::connect(controls.myButton5, &QPushButton::clicked, window, open);
-    QObject::connect(m_menuController->savedMenusMenu()->findChild<QAction*>(u"mnTypesRegimes"_qs), &QAction::triggered,
+    QObject::connect(controls.side.windows.dietTypeButton, &QPushButton::clicked, window, open);
+    QObject::connect(m_menuController->savedMenusMenu()->findChild<QAction*>(u"dietTypes"_qs), &QAction::triggered,
                      window, open);
-    QObject::connect(window, &TypeRegimeWindow::returned, m_mainWindow.get(), [this] {
-        m_mainWindow->controls().label7->setToolTip(
+    QLabel* resultCount = controls.searchBar.resultCount;
+    QObject::connect(window, &TypeRegimeWindow::returned, m_mainWindow.get(), [this, resultCount] {
+        resultCount->setToolTip(
             u"Ceci est une Sélection de la Base d'Aliments correspondant au Type de Régime...(ci-dessous)"_qs);
         m_mainWindow->show();
     });
-    QObject::connect(window, &TypeRegimeWindow::baseCopied, m_mainWindow.get(),
-                     [this] { m_mainWindow->controls().label8->clear(); });
-    QObject::connect(window, &TypeRegimeWindow::reloadRequested, m_mainWindow.get(), [this, window] {
-        if (m_mainWindow->loadDietBase())
-            return;
-        window->returnToCompleteTable();
-        m_mainWindow->restoreCompleteTable();
-    });
+    QObject::connect(window, &TypeRegimeWindow::baseCopied, controls.loading.loadedRowCount, &QLabel::clear);
 }
 
 void Application::writeMissingDietFiles()
 {
-    const DietFiles::WriteReport report = DietFiles::writeMissingShippedFiles(m_folder, m_mainWindow->foodTable());
+    const DietFiles::WriteReport report = DietFiles::writeMissingShippedFiles(m_folder, m_workspace->foodTable());
     if (report.written > 0)
         m_typeRegime->buildEntries();
     if (!report.errors.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "diets/DietRules.h"
 
 #include "foodbase/BaseNames.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
@@ -80,7 +81,7 @@ QList<DietType> restrictedTypes()
 
 bool meets(const FoodTable& table, int row, const NutrientLimit& limit)
 {
-    const int column = limit.component + ComponentCatalogue::kFirstComponentColumn - 1;
+    const int column = ColumnMap::foodColumn(limit.component);
     if (column >= table.fieldCount())
         return false;
     const std::optional<CellValue> cell = valueOf(table.cell(row, column));

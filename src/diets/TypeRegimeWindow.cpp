@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
+#include "workspace/Workspace.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -51,11 +52,9 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& pic
 
 } // namespace
 
-TypeRegimeWindow::TypeRegimeWindow(const AppFolder& folder, Services services, QWidget* parent)
+TypeRegimeWindow::TypeRegimeWindow(Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowMaximizeButtonHint)
-    , m_folder(folder)
-    , m_services(services)
-    , m_baseInUse(BaseNames::kFullTable)
+    , m_workspace(workspace)
     , m_label1(new QLabel(u"Liste et Conseils Dététiques"_qs, this))
     , m_combo1(new QComboBox(this))
     , m_browserArea(new QWidget(this))
@@ -73,6 +72,13 @@ TypeRegimeWindow::TypeRegimeWindow(const AppFolder& folder, Services services, Q
     WindowRules::centreOnScreen(this);
     buildControls();
     buildEntries();
+    // A base that failed to load gives way to the complete table: the selector follows.
+    connect(&workspace, &Workspace::baseChanged, this, [this](const QString& name) {
+        if (m_combo1->currentText() == name)
+            return;
+        m_combo1->setCurrentText(name);
+        chooseEntry(false);
+    });
 }
 
 TypeRegimeWindow::~TypeRegimeWindow() = default;
@@ -117,7 +123,7 @@ void TypeRegimeWindow::buildControls()
     m_myButton1->setIconSize(QSize(24, 24));
     WindowRules::setTitledToolTip(m_myButton1, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
     connect(m_myButton1, &QToolButton::clicked, this, [this] {
-        HelpVideos(m_folder, m_services)
+        HelpVideos(m_workspace.folder(), m_workspace.services())
             .show(u"Vds/Changer la Base de Données des Aliments.avi"_qs, HelpPackage::General);
     });
 
@@ -126,17 +132,15 @@ void TypeRegimeWindow::buildControls()
     m_timer4.setInterval(10);
     connect(&m_timer4, &QTimer::timeout, this, [this] {
         // Pressing the button on the base already loaded copies the same file again: no reload.
-        if (m_combo1->currentText() == m_baseInUse)
-            return;
-        m_baseInUse = m_combo1->currentText();
-        Q_EMIT reloadRequested();
+        if (m_combo1->currentText() != m_workspace.baseName())
+            m_workspace.switchBase(m_combo1->currentText());
     });
     placeBrowser();
 }
 
 void TypeRegimeWindow::buildEntries()
 {
-    QStringList entries = DietFiles::selectorEntries(m_folder);
+    QStringList entries = DietFiles::selectorEntries(m_workspace.folder());
     // Without its sheet the complete table must still be offered: it is the way back to it.
     if (!entries.contains(BaseNames::kFullTable))
         entries.prepend(BaseNames::kFullTable);
@@ -156,18 +160,11 @@ void TypeRegimeWindow::open()
     activateWindow();
 }
 
-void TypeRegimeWindow::returnToCompleteTable()
-{
-    m_baseInUse = BaseNames::kFullTable;
-    m_combo1->setCurrentText(BaseNames::kFullTable);
-    chooseEntry(false);
-}
-
 void TypeRegimeWindow::chooseEntry(bool wait)
 {
     m_command2->hide();
     if (wait)
-        m_services.clock.waitSeconds(1);
+        m_workspace.services().clock.waitSeconds(1);
     showSheet();
     const QString entry = m_combo1->currentText();
     const QString firstLine = entry == BaseNames::kFullTable
@@ -182,7 +179,7 @@ void TypeRegimeWindow::chooseEntry(bool wait)
 void TypeRegimeWindow::showSheet()
 {
     if (m_web)
-        m_web->load(QUrl::fromLocalFile(DietFiles::sheetPath(m_folder, m_combo1->currentText())));
+        m_web->load(QUrl::fromLocalFile(DietFiles::sheetPath(m_workspace.folder(), m_combo1->currentText())));
 }
 
 void TypeRegimeWindow::showEvent(QShowEvent* event)
@@ -217,26 +214,26 @@ void TypeRegimeWindow::createBrowser()
 void TypeRegimeWindow::applyBase()
 {
     const QString entry = m_combo1->currentText();
-    const QString base = DietFiles::basePath(m_folder, entry);
+    const QString base = DietFiles::basePath(m_workspace.folder(), entry);
     if (!QFileInfo::exists(base)) {
-        const PromptAnswer answer =
-            m_services.prompts.ask({u"Veuillez choisir..."_qs,
-                                    u"Désolé...Actuellement Aucune Base de Données concernant ce Type de Régime...\r\n"
-                                    "Revenir à la Base d'Aliments Principale Totale (O/N)..."_qs,
-                                    PromptIcon::Warning, PromptButtons::YesNo});
+        const PromptAnswer answer = m_workspace.services().prompts.ask(
+            {u"Veuillez choisir..."_qs,
+             u"Désolé...Actuellement Aucune Base de Données concernant ce Type de Régime...\r\n"
+             "Revenir à la Base d'Aliments Principale Totale (O/N)..."_qs,
+             PromptIcon::Warning, PromptButtons::YesNo});
         if (answer == PromptAnswer::Yes) {
             m_combo1->setCurrentText(BaseNames::kFullTable);
             chooseEntry(true);
         }
         return;
     }
-    const QString error = DietFiles::copyOverWorkingFoodFile(m_folder, base);
+    const QString error = DietFiles::copyOverWorkingFoodFile(m_workspace.folder(), base);
     if (!error.isEmpty()) {
         // The working food file is untouched: the table in use stays as it is.
-        m_services.prompts.ask({u"Changer la Base d'Aliments..."_qs,
-                                u"La base d'aliments choisie ne peut pas être copiée :\r\n"_qs + error +
-                                    u"\r\n\r\nLa base actuellement utilisée reste en service."_qs,
-                                PromptIcon::Warning, PromptButtons::Ok});
+        m_workspace.services().prompts.ask({u"Changer la Base d'Aliments..."_qs,
+                                            u"La base d'aliments choisie ne peut pas être copiée :\r\n"_qs + error +
+                                                u"\r\n\r\nLa base actuellement utilisée reste en service."_qs,
+                                            PromptIcon::Warning, PromptButtons::Ok});
         return;
     }
     Q_EMIT baseCopied();
@@ -250,8 +247,9 @@ void TypeRegimeWindow::goBack()
         m_web->back();
         return;
     }
-    m_services.prompts.ask({u"Page Précédente Demandée..."_qs, u"Vous êtes sur la Première Page Visitée...!"_qs,
-                            PromptIcon::Information, PromptButtons::Ok});
+    m_workspace.services().prompts.ask({u"Page Précédente Demandée..."_qs,
+                                        u"Vous êtes sur la Première Page Visitée...!"_qs, PromptIcon::Information,
+                                        PromptButtons::Ok});
 }
 
 void TypeRegimeWindow::goForward()
@@ -260,8 +258,9 @@ void TypeRegimeWindow::goForward()
         m_web->forward();
         return;
     }
-    m_services.prompts.ask({u"Page Suivante Demandée..."_qs, u"Vous êtes sur la Dernière Page Visitée...!"_qs,
-                            PromptIcon::Information, PromptButtons::Ok});
+    m_workspace.services().prompts.ask({u"Page Suivante Demandée..."_qs,
+                                        u"Vous êtes sur la Dernière Page Visitée...!"_qs, PromptIcon::Information,
+                                        PromptButtons::Ok});
 }
 
 void TypeRegimeWindow::reloadPage()

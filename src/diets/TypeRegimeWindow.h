@@ -2,9 +2,6 @@
 // button that replaces the food base in use by the diet's restricted base.
 #pragma once
 
-#include "platform/AppFolder.h"
-#include "platform/Services.h"
-
 #include <QTimer>
 #include <QWidget>
 
@@ -13,16 +10,14 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QWebEngineView;
+class Workspace;
 
 class TypeRegimeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TypeRegimeWindow(const AppFolder& folder, Services services, QWidget* parent = nullptr);
+    explicit TypeRegimeWindow(Workspace& workspace, QWidget* parent = nullptr);
     ~TypeRegimeWindow() override;
-
-    // The name of the base in use: the entry last applied, the complete table at start.
-    QString baseName() const { return m_baseInUse; }
 
     // Reads the entries from the sheets of "Nbrs" and selects the complete table. Run at creation,
     // and again once the shipped sheets missing at start-up have been written.
@@ -30,9 +25,6 @@ public:
 
     // Shows the window over the main window.
     void open();
-
-    // After a base failed to load: the complete table is back in use.
-    void returnToCompleteTable();
 
     QComboBox* selector() const { return m_combo1; }
     QPushButton* applyButton() const { return m_command2; }
@@ -44,9 +36,6 @@ Q_SIGNALS:
     void baseCopied();
     // "Retour": the main window shows again.
     void returned();
-    // The entry differs from the base in use: the working food file must be loaded again, under
-    // baseName().
-    void reloadRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,9 +53,7 @@ private:
     void leave();
     void placeBrowser();
 
-    AppFolder m_folder;
-    Services m_services;
-    QString m_baseInUse;
+    Workspace& m_workspace;
     QLabel* m_label1;
     QComboBox* m_combo1;
     QWidget* m_browserArea;
@@ -78,5 +65,5 @@ private:
     QToolButton* m_myButton7;
     QPushButton* m_myButton5;
     QToolButton* m_myButton1;
-    QTimer m_timer4{this}; // the reload, once the main window is back
+    QTimer m_timer4{this}; // the base switch, once the main window is back
 };

@@ -6,6 +6,7 @@
 
 #include "RunningProgram.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -75,7 +76,7 @@ void TestTypeRegimeWindow::choose(const QString& entry)
 
 void TestTypeRegimeWindow::openFromMainWindow()
 {
-    m_program->controls().myButton5->click();
+    m_program->controls().side.windows.dietTypeButton->click();
 }
 
 void TestTypeRegimeWindow::shippedSheetsFillTheSelectorAtFirstStart()
@@ -99,7 +100,8 @@ void TestTypeRegimeWindow::threeSheetsWithoutTheRestrictionBase()
     QVERIFY(folder.createMissingDataFolders().isEmpty());
     for (const QString& entry : {kHyposode, BaseNames::kFullTable, BaseNames::kRestrictionBase})
         QVERIFY(writeBytes(DietFiles::sheetPath(folder, entry), "sheet"));
-    TypeRegimeWindow window(folder, m_program->fakes.services());
+    Workspace workspace(folder, m_program->fakes.services());
+    TypeRegimeWindow window(workspace);
     QCOMPARE(window.selector()->count(), 2);
     QCOMPARE(window.selector()->itemText(0), kHyposode);
     QCOMPARE(window.selector()->itemText(1), BaseNames::kFullTable);
@@ -118,7 +120,7 @@ void TestTypeRegimeWindow::typeRegimeButtonAndPopupEntryOpenTheWindow()
     QVERIFY(m_program->window().isVisible());
 
     QMenu* popup = m_program->application.menuController()->savedMenusMenu();
-    QAction* entry = popup->findChild<QAction*>(u"mnTypesRegimes"_qs);
+    QAction* entry = popup->findChild<QAction*>(u"dietTypes"_qs);
     QVERIFY(entry);
     QCOMPARE(entry->text(), u"Types de Régimes et Conseils Diététiques"_qs);
     entry->trigger();
@@ -140,17 +142,17 @@ void TestTypeRegimeWindow::applyingADietBaseReloadsAndNamesIt()
     QVERIFY(!window().isVisible());
     QVERIFY(m_program->window().isVisible());
     QCOMPARE(readBytes(folder.workingFoodFile()), readBytes(DietFiles::basePath(folder, kHyposode)));
-    QTRY_COMPARE(m_program->controls().label11->text(), kHyposode);
+    QTRY_COMPARE(m_program->controls().searchBar.sourceCaption->text(), kHyposode);
 
     const MainWindowControls& c = m_program->controls();
-    QCOMPARE(m_program->window().foodTable().foodCount(), 1330);
-    QCOMPARE(c.label7->text(), u"Total Résultat (1330)"_qs);
-    QVERIFY(c.label4->text().endsWith(u"de ma Sélection..."_qs));
-    QVERIFY(c.listView2->isHidden());
-    QVERIFY(c.listView1->isHidden());
-    QVERIFY(c.image2->isVisible());
+    QCOMPARE(m_program->workspace().foodTable().foodCount(), 1330);
+    QCOMPARE(c.searchBar.resultCount->text(), u"Total Résultat (1330)"_qs);
+    QVERIFY(c.searchBar.title->text().endsWith(u"de ma Sélection..."_qs));
+    QVERIFY(c.lists.foodList->isHidden());
+    QVERIFY(c.lists.menuList->isHidden());
+    QVERIFY(c.lists.welcomePicture->isVisible());
     QCOMPARE(m_program->fakes.sounds.played, QStringList{u"found"_qs});
-    QCOMPARE(window().baseName(), kHyposode);
+    QCOMPARE(m_program->workspace().baseName(), kHyposode);
 }
 
 void TestTypeRegimeWindow::applyingTheBaseAlreadyInUseCopiesWithoutReload()
@@ -167,7 +169,7 @@ void TestTypeRegimeWindow::applyingTheBaseAlreadyInUseCopiesWithoutReload()
     auto* timer4 = window().findChild<QTimer*>(u"Timer4"_qs);
     QVERIFY(timer4);
     QTRY_VERIFY(!timer4->isActive());
-    QCOMPARE(m_program->window().foodTable().foodCount(), 2642);
+    QCOMPARE(m_program->workspace().foodTable().foodCount(), 2642);
     QVERIFY(m_program->fakes.sounds.played.isEmpty());
 }
 
@@ -191,7 +193,7 @@ void TestTypeRegimeWindow::missingBaseAnsweredYesReturnsToTheCompleteTable()
     QVERIFY(window().applyButton()->text().endsWith(u'(' + BaseNames::kFullTable + u')'));
     QVERIFY(window().isVisible());
     QCOMPARE(readBytes(folder.workingFoodFile()), working);
-    QCOMPARE(window().baseName(), BaseNames::kFullTable);
+    QCOMPARE(m_program->workspace().baseName(), BaseNames::kFullTable);
 }
 
 void TestTypeRegimeWindow::failedCopyKeepsTheTable()
@@ -211,8 +213,8 @@ void TestTypeRegimeWindow::failedCopyKeepsTheTable()
              qPrintable(asked.text));
     QVERIFY(window().isVisible());
     QCOMPARE(readBytes(folder.workingFoodFile()), working);
-    QCOMPARE(window().baseName(), BaseNames::kFullTable);
-    QCOMPARE(m_program->window().foodTable().foodCount(), 2642);
+    QCOMPARE(m_program->workspace().baseName(), BaseNames::kFullTable);
+    QCOMPARE(m_program->workspace().foodTable().foodCount(), 2642);
 }
 
 void TestTypeRegimeWindow::badBaseIsReportedAndTheCompleteTableReturns()
@@ -233,16 +235,16 @@ void TestTypeRegimeWindow::badBaseIsReportedAndTheCompleteTableReturns()
     QVERIFY2(asked.text.contains(QDir::toNativeSeparators(folder.workingFoodFile())), qPrintable(asked.text));
     QVERIFY2(asked.text.contains(u"Ligne 2"_qs), qPrintable(asked.text));
     QCOMPARE(m_program->fakes.exit.calls, 0);
-    QCOMPARE(m_program->window().foodTable().foodCount(), 2642);
+    QCOMPARE(m_program->workspace().foodTable().foodCount(), 2642);
     QCOMPARE(readBytes(folder.workingFoodFile()), readBytes(EmbeddedFiles::kFoodTable));
-    QCOMPARE(m_program->controls().label11->text(), BaseNames::kFullTable);
+    QCOMPARE(m_program->controls().searchBar.sourceCaption->text(), BaseNames::kFullTable);
     QCOMPARE(window().selector()->currentText(), BaseNames::kFullTable);
 }
 
 void TestTypeRegimeWindow::retourSetsTheResultTooltip()
 {
     QVERIFY(m_program->start());
-    QLabel* label7 = m_program->controls().label7;
+    QLabel* label7 = m_program->controls().searchBar.resultCount;
     label7->setToolTip(QString());
     openFromMainWindow();
     window().findChild<QPushButton*>(u"MyButton5"_qs)->click();
@@ -268,5 +270,5 @@ void TestTypeRegimeWindow::browserShowsAShippedSheet()
     QCOMPARE(m_program->fakes.prompts.asked.last().text, u"Vous êtes sur la Dernière Page Visitée...!"_qs);
 }
 
-QTEST_MAIN(TestTypeRegimeWindow)
+CALORAMA_TEST_MAIN(TestTypeRegimeWindow)
 #include "TestTypeRegimeWindow.moc"
