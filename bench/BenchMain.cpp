@@ -3,10 +3,13 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "browse/FoodBrowser.h"
+#include "diets/DietFiles.h"
+#include "diets/TypeRegimeWindow.h"
 #include "foodbase/Cp1252.h"
 #include "foodbase/FoodFileReader.h"
 #include "multisearch/ConditionSearch.h"
 #include "platform/EmbeddedFiles.h"
+#include "workspace/Workspace.h"
 
 #include "FakeServices.h"
 
@@ -103,6 +106,29 @@ int main(int argc, char* argv[])
             calorama->start();
         });
     report("start-up until the main window is ready", startUp, 150);
+
+    // The diet-type window's share of that start: it reads the sheets of "Nbrs"; its web view waits
+    // for the window's first showing.
+    const AppFolder folder(dir->path());
+    DietFiles::writeMissingShippedFiles(folder, calorama->workspace().foodTable());
+    report("diet-type window creation (12 sheets)",
+           medianMilliseconds(
+               21, [] {}, [&] { TypeRegimeWindow(calorama->workspace()); }),
+           20);
+    // Off the start-up path, on a first start only.
+    std::unique_ptr<QTemporaryDir> installDir;
+    report("installing the shipped sheets and bases",
+           medianMilliseconds(
+               5,
+               [&] {
+                   installDir = std::make_unique<QTemporaryDir>();
+                   AppFolder(installDir->path()).createMissingDataFolders();
+               },
+               [&] {
+                   DietFiles::writeMissingShippedFiles(AppFolder(installDir->path()),
+                                                       calorama->workspace().foodTable());
+               }),
+           1000);
 
     // Listings into the food list, the view's update included.
     MainWindow& window = *calorama->mainWindow();

@@ -5,6 +5,7 @@
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
+#include "diets/DietFiles.h"
 #include "diets/TypeRegimeWindow.h"
 #include "help/HelpActions.h"
 #include "help/InternetCheckWindow.h"
@@ -18,8 +19,12 @@
 #include "platform/WindowRules.h"
 #include "workspace/Workspace.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
@@ -52,9 +57,8 @@ bool Application::start()
     // These windows exist before the first load, which fills their lists and reads the base name.
     m_reglages = std::make_unique<ReglagesWindow>();
     m_multi = std::make_unique<MultiWindow>();
-    m_typeRegime = std::make_unique<TypeRegimeWindow>();
+    m_typeRegime = std::make_unique<TypeRegimeWindow>(*m_workspace);
 
-    m_workspace->setBaseNameSource([this] { return m_typeRegime->baseName(); });
     QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, m_reglages.get(),
                      &ReglagesWindow::setComponentCaptions);
     QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, m_multi.get(),
@@ -75,8 +79,12 @@ bool Application::start()
     // the columns are coloured: both timers share one interval, so they fire in this order.
     QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
     QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, m_foodBrowser, &FoodBrowser::scheduleColouring);
+    connectTypeRegime();
     if (!m_mainWindow->open())
         return false;
+    // Off the start-up path: the sheets and bases the program ships, for the user who removed them
+    // or starts for the first time.
+    QTimer::singleShot(0, m_mainWindow.get(), [this] { writeMissingDietFiles(); });
 
     m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
     m_help =
@@ -98,4 +106,37 @@ void Application::connectConditionSearch(const MainWindowControls& controls)
     QObject::connect(m_conditionEditor, &ConditionEditor::left, m_mainWindow.get(), &QWidget::show);
     QObject::connect(windows.createBaseButton, &QPushButton::clicked, m_conditionSearch,
                      &ConditionSearchLauncher::writeRestrictionBase);
+}
+
+void Application::connectTypeRegime()
+{
+    TypeRegimeWindow* window = m_typeRegime.get();
+    const MainWindowControls& controls = m_mainWindow->controls();
+    auto open = [this, window] {
+        m_mainWindow->hide();
+        window->open();
+    };
+    QObject::connect(controls.side.windows.dietTypeButton, &QPushButton::clicked, window, open);
+    QObject::connect(m_menuController->savedMenusMenu()->findChild<QAction*>(u"dietTypes"_qs), &QAction::triggered,
+                     window, open);
+    QLabel* resultCount = controls.searchBar.resultCount;
+    QObject::connect(window, &TypeRegimeWindow::returned, m_mainWindow.get(), [this, resultCount] {
+        resultCount->setToolTip(
+            u"Ceci est une Sélection de la Base d'Aliments correspondant au Type de Régime...(ci-dessous)"_qs);
+        m_mainWindow->show();
+    });
+    QObject::connect(window, &TypeRegimeWindow::baseCopied, controls.loading.loadedRowCount, &QLabel::clear);
+}
+
+void Application::writeMissingDietFiles()
+{
+    const DietFiles::WriteReport report = DietFiles::writeMissingShippedFiles(m_folder, m_workspace->foodTable());
+    if (report.written > 0)
+        m_typeRegime->buildEntries();
+    if (!report.errors.isEmpty()) {
+        m_services.prompts.ask(
+            {u"Fiches Régimes et Conseils Diététiques..."_qs,
+             u"Ces fiches ou bases d'aliments ne peuvent pas être installées :\r\n"_qs + report.errors.join(u"\r\n"_qs),
+             PromptIcon::Warning, PromptButtons::Ok});
+    }
 }

@@ -47,6 +47,8 @@ public:
 
 private:
     void connectConditionSearch(const MainWindowControls& controls);
+    void connectTypeRegime();
+    void writeMissingDietFiles();
 
     AppFolder m_folder;
     Services m_services;

@@ -79,6 +79,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     }
     connect(&workspace, &Workspace::sourceCaptionChanged, m_controls.searchBar.sourceCaption, &QLabel::setText);
     connect(&workspace, &Workspace::reloadRequested, this, &MainWindow::loadFoodTable);
+    connect(&workspace, &Workspace::baseSwitched, this, &MainWindow::loadSwitchedBase);
     connect(m_controls.side.windows.exitButton, &QPushButton::clicked, this, &MainWindow::exitProgram);
     connect(m_controls.loading.reloadButton, &QPushButton::clicked, this, &MainWindow::reloadFoodBase);
     connect(lists.zonesButton, &QToolButton::clicked, this, [this] { m_workspace.listZones().cycle(); });
@@ -111,10 +112,28 @@ bool MainWindow::open()
     if (error.isEmpty())
         error = WorkingFiles::writeManifestIfMissing(folder, m_workspace.services().clock);
     if (!error.isEmpty()) {
-        reportLoadFailure(m_workspace.baseFile(), 0, error);
+        reportLoadFailure(m_workspace.baseFile(), 0, error, OnFailure::EndProgram);
         return false;
     }
     return reloadFoodBase();
+}
+
+bool MainWindow::loadSwitchedBase()
+{
+    m_workspace.setSourceCaption(m_workspace.baseName());
+    if (!readFoodTable(OnFailure::GoOn)) {
+        // A bad base file must not end the program: the complete table comes back.
+        const QString error = m_workspace.returnToCompleteTable();
+        if (!error.isEmpty()) {
+            reportLoadFailure(m_workspace.baseFile(), 0, error, OnFailure::EndProgram);
+            return false;
+        }
+        return reloadFoodBase();
+    }
+    m_controls.lists.foodList->hide();
+    m_controls.lists.menuList->hide();
+    m_controls.lists.welcomePicture->show();
+    return true;
 }
 
 bool MainWindow::reloadFoodBase()
@@ -124,6 +143,11 @@ bool MainWindow::reloadFoodBase()
 }
 
 bool MainWindow::loadFoodTable()
+{
+    return readFoodTable(OnFailure::EndProgram);
+}
+
+bool MainWindow::readFoodTable(OnFailure onFailure)
 {
     showLoadingDisplay();
 
@@ -138,7 +162,7 @@ bool MainWindow::loadFoodTable()
     });
     std::optional<FoodTable> table = reader.read();
     if (!table) {
-        reportLoadFailure(path, reader.error().line, reader.error().reason);
+        reportLoadFailure(path, reader.error().line, reader.error().reason, onFailure);
         return false;
     }
     rebuildListColumns(std::move(*table));
@@ -196,13 +220,19 @@ void MainWindow::hideLoadingDisplay()
     m_controls.searchBar.searchButton->show();
 }
 
-void MainWindow::reportLoadFailure(const QString& path, int line, const QString& reason)
+void MainWindow::reportLoadFailure(const QString& path, int line, const QString& reason, OnFailure onFailure)
 {
     // Ending without a word would leave the user with no clue: say which file and line failed.
     QString text =
         u"La base d'aliments ne peut pas être chargée :\r\n"_qs + QDir::toNativeSeparators(path) + u"\r\n"_qs;
     if (line > 0)
         text += u"Ligne %1 : "_qs.arg(line);
+    if (onFailure == OnFailure::GoOn) {
+        text += reason + u"\r\n\r\nLa Base d'Aliments Intégrale va être rechargée."_qs;
+        m_workspace.services().prompts.ask(
+            {u"Chargement de la Base d'Aliments..."_qs, text, PromptIcon::Warning, PromptButtons::Ok});
+        return;
+    }
     text += reason + u"\r\n\r\nLe programme va s'arrêter."_qs;
     m_workspace.services().prompts.ask(
         {u"Chargement de la Base d'Aliments..."_qs, text, PromptIcon::Critical, PromptButtons::Ok});

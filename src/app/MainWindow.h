@@ -25,6 +25,9 @@ public:
     // Loads the working food file again under the current base name.
     bool reloadFoodBase();
     bool loadFoodTable();
+    // Loads the base the workspace switched to, then shows the start picture. A base that cannot
+    // be loaded is reported and the complete table loaded again; the program goes on.
+    bool loadSwitchedBase();
     void exitProgram();
 
     const MainWindowControls& controls() const { return m_controls; }
@@ -38,7 +41,9 @@ protected:
 private:
     void showLoadingDisplay();
     void hideLoadingDisplay();
-    void reportLoadFailure(const QString& path, int line, const QString& reason);
+    enum class OnFailure { EndProgram, GoOn };
+    bool readFoodTable(OnFailure onFailure);
+    void reportLoadFailure(const QString& path, int line, const QString& reason, OnFailure onFailure);
     void rebuildListColumns(FoodTable table);
     void applyLayout();
 

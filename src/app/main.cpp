@@ -13,6 +13,8 @@
 
 int main(int argc, char* argv[])
 {
+    // The diet sheets' web view shares the windows' graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Calorama"_qs);
     // Ties the windows to the installed desktop entry and its icon.

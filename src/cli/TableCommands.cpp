@@ -1,5 +1,7 @@
 #include "cli/TableCommands.h"
 
+#include "diets/DietFiles.h"
+#include "diets/DietRules.h"
 #include "foodbase/CategoryList.h"
 #include "foodbase/FoodFileReader.h"
 #include "platform/EmbeddedFiles.h"
@@ -45,6 +47,16 @@ int categories(CliContext& context)
     // The blank first entry prints as an empty line.
     for (const QString& entry : CategoryList::entries(embeddedTable()))
         context.out << (entry == u" " ? QString() : entry) << '\n';
+    return 0;
+}
+
+int diets(CliContext& context)
+{
+    const FoodTable& complete = embeddedTable();
+    for (const DietType& type : DietRules::restrictedTypes()) {
+        context.out << type.name << '\t' << DietRules::describe(type.limits) << '\t'
+                    << DietFiles::restrictedTable(complete, type).foodCount() << '\n';
+    }
     return 0;
 }
 

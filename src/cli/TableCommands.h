@@ -1,5 +1,5 @@
-// calorama-cli table / categories: facts of the embedded food table, or of a food file given with
-// "table --file FICHIER".
+// calorama-cli table / categories / diets: facts of the embedded food table or of any food file,
+// and of the diet types' restricted bases.
 #pragma once
 
 #include "cli/CliCommand.h"
@@ -13,5 +13,7 @@ const FoodTable& embeddedTable();
 
 int table(CliContext& context);
 int categories(CliContext& context);
+// Each diet type, its rule and the number of foods of its restricted base, one per line.
+int diets(CliContext& context);
 
 } // namespace TableCommands

@@ -16,6 +16,7 @@ namespace {
 constexpr std::array kCommands = {
     CliCommand{"table", "table [--file FICHIER]", TableCommands::table},
     CliCommand{"categories", "categories", TableCommands::categories},
+    CliCommand{"diets", "diets", TableCommands::diets},
     CliCommand{"search", "search \"QUERY\"", BrowseCommands::search},
     CliCommand{"category", "category \"GROUP NAME\"", BrowseCommands::category},
     CliCommand{

@@ -1,22 +1,304 @@
 #include "diets/TypeRegimeWindow.h"
 
+#include "diets/DietFiles.h"
+#include "foodbase/BaseNames.h"
+#include "help/HelpVideos.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
-#include "foodbase/BaseNames.h"
+#include "workspace/Workspace.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+#include <unistd.h>
 
-TypeRegimeWindow::TypeRegimeWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , m_baseSelector(new QComboBox(this))
+namespace {
+
+constexpr int kBrowserLeft = 120;
+constexpr int kBrowserTop = 840;
+
+const QString kFirstCaption = u"Me Proposer une Liste d'Aliments Correspondant à ce Type de Régime..."_qs;
+
+// Chromium refuses to start its sandbox for the administrator account and then ends the whole
+// program. The sandbox is never turned off behind the user's back: the window says what to do.
+QString browserUnavailableReason()
 {
-    setWindowTitle(u"Fiches Régimes et Conseils Diététiques..."_qs);
-    WindowRules::removeCloseCommand(this);
-    WindowRules::placeInTwips(m_baseSelector, 120, 120, 6000, 315);
-    m_baseSelector->addItem(BaseNames::kFullTable);
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+        qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"_qs))
+        return {};
+    return u"Les fiches ne peuvent pas s'afficher : le programme fonctionne sous le compte administrateur "
+           "(root), pour lequel le navigateur intégré refuse de démarrer par sécurité.\n\n"
+           "Lancez Calorama depuis un compte ordinaire ; ou, en connaissant le risque, démarrez-le avec la "
+           "variable d'environnement QTWEBENGINE_DISABLE_SANDBOX=1.\n\n"
+           "Le choix d'une base d'aliments reste possible avec la liste et le bouton ci-dessus."_qs;
 }
 
-QString TypeRegimeWindow::baseName() const
+QToolButton* pictureButton(QWidget* parent, const char* name, const QString& picture, int left)
 {
-    return m_baseSelector->currentText();
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(u":/pictures/"_qs + picture + u".svg"_qs));
+    button->setIconSize(QSize(24, 24));
+    WindowRules::placeInTwips(button, left, 120, 495, 495);
+    return button;
+}
+
+} // namespace
+
+TypeRegimeWindow::TypeRegimeWindow(Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowMaximizeButtonHint)
+    , m_workspace(workspace)
+    , m_label1(new QLabel(u"Liste et Conseils Dététiques"_qs, this))
+    , m_combo1(new QComboBox(this))
+    , m_browserArea(new QWidget(this))
+    , m_command2(new QPushButton(kFirstCaption, this))
+    , m_myButton2(pictureButton(this, "MyButton2", u"page-back"_qs, 120))
+    , m_myButton3(pictureButton(this, "MyButton3", u"page-forward"_qs, 660))
+    , m_myButton7(pictureButton(this, "MyButton7", u"page-reload"_qs, 1200))
+    , m_myButton5(new QPushButton(u"Retour"_qs, this))
+    , m_myButton1(new QToolButton(this))
+{
+    setObjectName(u"TypeRegime"_qs);
+    setWindowTitle(u"Fiches Régimes et Conseils Diététiques..."_qs);
+    WindowRules::removeCloseCommand(this);
+    resize(Twips::toPixels(13755), Twips::toPixels(7770));
+    WindowRules::centreOnScreen(this);
+    buildControls();
+    buildEntries();
+    // A base that failed to load gives way to the complete table: the selector follows.
+    connect(&workspace, &Workspace::baseChanged, this, [this](const QString& name) {
+        if (m_combo1->currentText() == name)
+            return;
+        m_combo1->setCurrentText(name);
+        chooseEntry(false);
+    });
+}
+
+TypeRegimeWindow::~TypeRegimeWindow() = default;
+
+void TypeRegimeWindow::buildControls()
+{
+    m_label1->setObjectName(u"Label1"_qs);
+    m_label1->setFont(WindowRules::timesFont(15.75));
+    m_label1->setStyleSheet(u"color: rgb(128, 0, 0);"_qs);
+    WindowRules::placeInTwips(m_label1, 1800, 120, 3600, 495);
+
+    m_combo1->setObjectName(u"Combo1"_qs);
+    m_combo1->setFont(WindowRules::timesFont(11.25));
+    m_combo1->setStyleSheet(u"QComboBox { color: yellow; background: rgb(128, 0, 0); }"
+                            "QComboBox QAbstractItemView { color: yellow; background: rgb(128, 0, 0);"
+                            " selection-background-color: rgb(200, 60, 60); }"_qs);
+    m_combo1->setMaxVisibleItems(400 / m_combo1->fontMetrics().height());
+    WindowRules::placeInTwips(m_combo1, 5520, 180, 6360, 375);
+    connect(m_combo1, &QComboBox::activated, this, [this] { chooseEntry(true); });
+
+    m_browserArea->setObjectName(u"Web"_qs);
+    m_browserArea->setStyleSheet(u"#Web { background: white; border: 1px solid gray; }"_qs);
+    m_browserArea->setAttribute(Qt::WA_StyledBackground);
+
+    m_command2->setObjectName(u"Command2"_qs);
+    m_command2->setStyleSheet(u"QPushButton { background: rgb(255, 255, 192); color: rgb(128, 0, 0);"
+                              " font-weight: bold; padding: 2px 6px; }"_qs);
+    WindowRules::setTitledToolTip(m_command2, u"Liste:"_qs,
+                                  u"En Cliquant ICI, vous changerez la Base Initiale d'Aliments..."_qs);
+    m_command2->hide();
+    connect(m_command2, &QPushButton::clicked, this, &TypeRegimeWindow::applyBase);
+
+    connect(m_myButton2, &QToolButton::clicked, this, &TypeRegimeWindow::goBack);
+    connect(m_myButton3, &QToolButton::clicked, this, &TypeRegimeWindow::goForward);
+    connect(m_myButton7, &QToolButton::clicked, this, &TypeRegimeWindow::reloadPage);
+
+    m_myButton5->setObjectName(u"MyButton5"_qs);
+    connect(m_myButton5, &QPushButton::clicked, this, &TypeRegimeWindow::leave);
+
+    m_myButton1->setObjectName(u"MyButton1"_qs);
+    m_myButton1->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
+    m_myButton1->setIconSize(QSize(24, 24));
+    WindowRules::setTitledToolTip(m_myButton1, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
+    connect(m_myButton1, &QToolButton::clicked, this, [this] {
+        HelpVideos(m_workspace.folder(), m_workspace.services())
+            .show(u"Vds/Changer la Base de Données des Aliments.avi"_qs, HelpPackage::General);
+    });
+
+    m_timer4.setObjectName(u"Timer4"_qs);
+    m_timer4.setSingleShot(true);
+    m_timer4.setInterval(10);
+    connect(&m_timer4, &QTimer::timeout, this, [this] {
+        // Pressing the button on the base already loaded copies the same file again: no reload.
+        if (m_combo1->currentText() != m_workspace.baseName())
+            m_workspace.switchBase(m_combo1->currentText());
+    });
+    placeBrowser();
+}
+
+void TypeRegimeWindow::buildEntries()
+{
+    QStringList entries = DietFiles::selectorEntries(m_workspace.folder());
+    // Without its sheet the complete table must still be offered: it is the way back to it.
+    if (!entries.contains(BaseNames::kFullTable))
+        entries.prepend(BaseNames::kFullTable);
+    // Built again once the shipped sheets are installed: the entry chosen stays chosen.
+    const QString current = m_combo1->count() > 0 ? m_combo1->currentText() : BaseNames::kFullTable;
+    m_combo1->clear();
+    m_combo1->addItems(entries);
+    m_combo1->setCurrentText(entries.contains(current) ? current : BaseNames::kFullTable);
+    // At start-up no wait: the window is hidden and its sheet is shown at its first showing.
+    chooseEntry(false);
+}
+
+void TypeRegimeWindow::open()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TypeRegimeWindow::chooseEntry(bool wait)
+{
+    m_command2->hide();
+    if (wait)
+        m_workspace.services().clock.waitSeconds(1);
+    showSheet();
+    const QString entry = m_combo1->currentText();
+    const QString firstLine = entry == BaseNames::kFullTable
+                                  ? u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données"_qs
+                                  : u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données..."_qs;
+    m_command2->setText(firstLine + u"\r\n("_qs + entry + u')');
+    placeBrowser();
+    m_command2->show();
+    m_command2->raise();
+}
+
+void TypeRegimeWindow::showSheet()
+{
+    if (m_web)
+        m_web->load(QUrl::fromLocalFile(DietFiles::sheetPath(m_workspace.folder(), m_combo1->currentText())));
+}
+
+void TypeRegimeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The web engine costs half a second and a few hundred megabytes: only for a user who looks.
+    if (!m_web && !m_browserUnavailable)
+        createBrowser();
+}
+
+void TypeRegimeWindow::createBrowser()
+{
+    const QString reason = browserUnavailableReason();
+    if (!reason.isEmpty()) {
+        m_browserUnavailable = new QLabel(reason, m_browserArea);
+        m_browserUnavailable->setObjectName(u"BrowserUnavailable"_qs);
+        m_browserUnavailable->setWordWrap(true);
+        m_browserUnavailable->setAlignment(Qt::AlignCenter);
+        m_browserUnavailable->setFont(WindowRules::timesFont(12));
+        m_browserUnavailable->setContentsMargins(40, 40, 40, 40);
+        m_browserUnavailable->setGeometry(m_browserArea->rect());
+        m_browserUnavailable->show();
+        return;
+    }
+    m_web = new QWebEngineView(m_browserArea);
+    m_web->setGeometry(m_browserArea->rect());
+    m_web->show();
+    m_command2->raise();
+    showSheet();
+}
+
+void TypeRegimeWindow::applyBase()
+{
+    const QString entry = m_combo1->currentText();
+    const QString base = DietFiles::basePath(m_workspace.folder(), entry);
+    if (!QFileInfo::exists(base)) {
+        const PromptAnswer answer = m_workspace.services().prompts.ask(
+            {u"Veuillez choisir..."_qs,
+             u"Désolé...Actuellement Aucune Base de Données concernant ce Type de Régime...\r\n"
+             "Revenir à la Base d'Aliments Principale Totale (O/N)..."_qs,
+             PromptIcon::Warning, PromptButtons::YesNo});
+        if (answer == PromptAnswer::Yes) {
+            m_combo1->setCurrentText(BaseNames::kFullTable);
+            chooseEntry(true);
+        }
+        return;
+    }
+    const QString error = DietFiles::copyOverWorkingFoodFile(m_workspace.folder(), base);
+    if (!error.isEmpty()) {
+        // The working food file is untouched: the table in use stays as it is.
+        m_workspace.services().prompts.ask({u"Changer la Base d'Aliments..."_qs,
+                                            u"La base d'aliments choisie ne peut pas être copiée :\r\n"_qs + error +
+                                                u"\r\n\r\nLa base actuellement utilisée reste en service."_qs,
+                                            PromptIcon::Warning, PromptButtons::Ok});
+        return;
+    }
+    Q_EMIT baseCopied();
+    leave();
+    m_timer4.start();
+}
+
+void TypeRegimeWindow::goBack()
+{
+    if (m_web && m_web->history()->canGoBack()) {
+        m_web->back();
+        return;
+    }
+    m_workspace.services().prompts.ask({u"Page Précédente Demandée..."_qs,
+                                        u"Vous êtes sur la Première Page Visitée...!"_qs, PromptIcon::Information,
+                                        PromptButtons::Ok});
+}
+
+void TypeRegimeWindow::goForward()
+{
+    if (m_web && m_web->history()->canGoForward()) {
+        m_web->forward();
+        return;
+    }
+    m_workspace.services().prompts.ask({u"Page Suivante Demandée..."_qs,
+                                        u"Vous êtes sur la Dernière Page Visitée...!"_qs, PromptIcon::Information,
+                                        PromptButtons::Ok});
+}
+
+void TypeRegimeWindow::reloadPage()
+{
+    m_browserArea->show();
+    if (m_web)
+        m_web->reload();
+}
+
+void TypeRegimeWindow::leave()
+{
+    hide();
+    Q_EMIT returned();
+}
+
+void TypeRegimeWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeBrowser();
+}
+
+void TypeRegimeWindow::placeBrowser()
+{
+    // The browser keeps its corner and takes the rest of the window, less a margin.
+    const int width = std::max(Twips::fromPixels(this->width()) - kBrowserLeft - 200, 0);
+    const int height = std::max(Twips::fromPixels(this->height()) - kBrowserTop - 600, 0);
+    WindowRules::placeInTwips(m_browserArea, kBrowserLeft, kBrowserTop, width, height);
+    for (QWidget* content : {static_cast<QWidget*>(m_web), static_cast<QWidget*>(m_browserUnavailable)}) {
+        if (content)
+            content->setGeometry(m_browserArea->rect());
+    }
+    // "Retour" and the video button stay in the top right corner.
+    const int right = Twips::fromPixels(this->width());
+    WindowRules::placeInTwips(m_myButton5, right - 1755, 120, 855, 495);
+    WindowRules::placeInTwips(m_myButton1, right - 795, 120, 615, 495);
+    // Over the top right of the sheet, in its title band, as wide as its caption needs.
+    const QSize size = m_command2->sizeHint();
+    m_command2->setGeometry(m_browserArea->geometry().right() - Twips::toPixels(360) - size.width(),
+                            m_browserArea->y() + Twips::toPixels(180), size.width(), size.height());
+    m_command2->raise();
 }

@@ -1,18 +1,69 @@
-// The diet-type window: advice sheets, and the base selector whose text names the base in use.
+// The diet-type window ("TypeRegime"): the advice sheet of each diet type in a web view, and the
+// button that replaces the food base in use by the diet's restricted base.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWebEngineView;
+class Workspace;
 
 class TypeRegimeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TypeRegimeWindow(QWidget* parent = nullptr);
+    explicit TypeRegimeWindow(Workspace& workspace, QWidget* parent = nullptr);
+    ~TypeRegimeWindow() override;
 
-    QString baseName() const;
+    // Reads the entries from the sheets of "Nbrs" and selects the complete table. Run at creation,
+    // and again once the shipped sheets missing at start-up have been written.
+    void buildEntries();
+
+    // Shows the window over the main window.
+    void open();
+
+    QComboBox* selector() const { return m_combo1; }
+    QPushButton* applyButton() const { return m_command2; }
+    // Created at the first showing of the window; null before, or when the engine cannot start.
+    QWebEngineView* browser() const { return m_web; }
+
+Q_SIGNALS:
+    // A base has been copied over the working food file: the loading counter starts empty.
+    void baseCopied();
+    // "Retour": the main window shows again.
+    void returned();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QComboBox* m_baseSelector;
+    void buildControls();
+    void chooseEntry(bool wait);
+    void showSheet();
+    void createBrowser();
+    void applyBase();
+    void goBack();
+    void goForward();
+    void reloadPage();
+    void leave();
+    void placeBrowser();
+
+    Workspace& m_workspace;
+    QLabel* m_label1;
+    QComboBox* m_combo1;
+    QWidget* m_browserArea;
+    QWebEngineView* m_web = nullptr;
+    QLabel* m_browserUnavailable = nullptr;
+    QPushButton* m_command2;
+    QToolButton* m_myButton2;
+    QToolButton* m_myButton3;
+    QToolButton* m_myButton7;
+    QPushButton* m_myButton5;
+    QToolButton* m_myButton1;
+    QTimer m_timer4{this}; // the base switch, once the main window is back
 };

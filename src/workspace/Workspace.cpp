@@ -1,13 +1,33 @@
 #include "workspace/Workspace.h"
 
 #include "browse/ColumnColours.h"
+#include "foodbase/BaseNames.h"
+#include "platform/WorkingFiles.h"
 
 Workspace::Workspace(const AppFolder& folder, Services services, QObject* parent)
     : QObject(parent)
     , m_folder(folder)
     , m_services(services)
+    , m_baseName(BaseNames::kFullTable)
     , m_menu(services)
 {}
+
+void Workspace::switchBase(const QString& name)
+{
+    m_baseName = name;
+    Q_EMIT baseChanged(name);
+    Q_EMIT baseSwitched();
+}
+
+QString Workspace::returnToCompleteTable()
+{
+    const QString error = WorkingFiles::replaceWorkingFoodFile(m_folder, m_services.clock);
+    if (error.isEmpty() && m_baseName != BaseNames::kFullTable) {
+        m_baseName = BaseNames::kFullTable;
+        Q_EMIT baseChanged(m_baseName);
+    }
+    return error;
+}
 
 void Workspace::setSourceCaption(const QString& caption)
 {

@@ -14,24 +14,28 @@
 #include "platform/Services.h"
 
 #include <QObject>
-#include <functional>
 
 class Workspace : public QObject {
     Q_OBJECT
 
 public:
     using ListKind = ColumnMap::ListKind;
-    using BaseNameSource = std::function<QString()>;
 
     Workspace(const AppFolder& folder, Services services, QObject* parent = nullptr);
 
     const AppFolder& folder() const { return m_folder; }
     Services& services() { return m_services; }
 
-    // The base in use: its name comes from the diet-type choice, its file is the working food file.
-    void setBaseNameSource(BaseNameSource source) { m_baseName = std::move(source); }
-    QString baseName() const { return m_baseName ? m_baseName() : QString(); }
+    // The base in use: its name is the diet type chosen (the complete table at start), its file is
+    // the working food file.
+    const QString& baseName() const { return m_baseName; }
     QString baseFile() const { return m_folder.workingFoodFile(); }
+    // Puts the named base in use once its file has been copied over the working food file; the
+    // window that runs the loads reads it.
+    void switchBase(const QString& name);
+    // After a base failed to load: the complete table is written over the working food file again
+    // and is the base in use. Returns an error description or "".
+    QString returnToCompleteTable();
 
     // What the lists show, told under them: the base name, a search or a menu's name.
     const QString& sourceCaption() const { return m_sourceCaption; }
@@ -65,6 +69,10 @@ public:
 
 Q_SIGNALS:
     void sourceCaptionChanged(const QString& caption);
+    // The base in use is another one.
+    void baseChanged(const QString& name);
+    // A base chosen by the user waits to be loaded.
+    void baseSwitched();
     void columnWidthChanged(ColumnMap::ListKind list, int column, int widthTwips);
     // The component check lists of the other windows are rebuilt from these.
     void componentCaptionsChanged(const QStringList& captions);
@@ -78,7 +86,7 @@ private:
 
     AppFolder m_folder;
     Services m_services;
-    BaseNameSource m_baseName;
+    QString m_baseName;
     QString m_sourceCaption;
     FoodTable m_table;
     ReportListModel m_foodList;

@@ -1,9 +1,13 @@
 #include "RunningProgram.h"
 
+#include <QCoreApplication>
+
 bool RunningProgram::start()
 {
     if (!application.start())
         return false;
+    // Lets the work start-up leaves for after the main window is ready run now.
+    QCoreApplication::processEvents();
     fakes.sounds.played.clear();
     fakes.clock.waits.clear();
     return true;

@@ -1,0 +1,44 @@
+// The files of the diet types: the advice sheets of "Nbrs", the restricted bases of "Bds", the
+// selector's entries read from them, the shipped files written when missing, and the copy of a
+// base over the working food file.
+#pragma once
+
+#include "platform/AppFolder.h"
+
+#include <QStringList>
+
+class FoodTable;
+struct DietType;
+
+namespace DietFiles {
+
+QString sheetPath(const AppFolder& folder, const QString& entry);
+QString basePath(const AppFolder& folder, const QString& entry);
+
+// The selector's entries: one per ".mht" sheet of "Nbrs" in the alphabetical order of the file
+// names, without the restriction base's sheet, which comes last only when its base exists too.
+QStringList selectorEntries(const AppFolder& folder);
+
+// The foods of `complete` that meet every limit of the diet type, header first.
+FoodTable restrictedTable(const FoodTable& complete, const DietType& type);
+
+// Writes a food table as the program writes food files: every field followed by ";", a TAB
+// before CR LF, Windows-1252, through a temporary file. Returns an error description or "".
+QString writeFoodFile(const QString& path, const FoodTable& table);
+
+struct WriteReport {
+    int written = 0;
+    QStringList errors; // one line per file that could not be written
+};
+
+// Writes every shipped sheet and every shipped base missing from "Nbrs" and "Bds"; a file the
+// user already has there is never replaced. `complete` is the complete table as loaded; the
+// complete table's own base is its embedded file, byte for byte.
+WriteReport writeMissingShippedFiles(const AppFolder& folder, const FoodTable& complete);
+
+// Replaces the working food file by a copy of `base`, through a temporary file in the same folder
+// renamed over it, so that a failed copy leaves the table in use untouched. Returns an error
+// description or "".
+QString copyOverWorkingFoodFile(const AppFolder& folder, const QString& base);
+
+} // namespace DietFiles

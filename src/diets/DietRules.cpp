@@ -1,0 +1,117 @@
+#include "diets/DietRules.h"
+
+#include "foodbase/BaseNames.h"
+#include "foodbase/ColumnMap.h"
+#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/FoodTable.h"
+#include "foodbase/TextRules.h"
+
+#include <optional>
+
+namespace {
+
+// Components the rules read (k of the food files' header).
+constexpr int kEnergyKcal = 30; // Energie, Règlement UE N° 1169/2011 (kcal/100g)
+constexpr int kFibre = 33;      // Fibres alimentaires (g/100g)
+constexpr int kFat = 36;        // Lipides (g/100g)
+constexpr int kSodium = 47;     // Sodium (mg/100g)
+constexpr int kSugars = 48;     // Sucres (g/100g)
+
+using Bound = NutrientLimit::Bound;
+
+QString sheet(const char16_t* stem)
+{
+    return u":/sheets/"_qs + QString::fromUtf16(stem) + u".mht"_qs;
+}
+
+// The value of a stored component cell for a rule: its number, or for "< x" the limit x with
+// `belowLimit` set; nullopt when the value is unknown.
+struct CellValue {
+    double value;
+    bool belowLimit;
+};
+
+std::optional<CellValue> valueOf(const QString& cell)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty() || text == u"-")
+        return std::nullopt;
+    if (text == u"traces")
+        return CellValue{0, false};
+    if (text.startsWith(u'<'))
+        return CellValue{TextRules::leadingNumber(QStringView(text).mid(1)), true};
+    return CellValue{TextRules::leadingNumber(text), false};
+}
+
+} // namespace
+
+namespace DietRules {
+
+const QList<DietType>& shippedTypes()
+{
+    // Thresholds: the nutrition claims of the annex of Regulation (EC) No 1924/2006 where one
+    // exists (low energy, low fat, low sugars, source of fibre, low / very low sodium, sodium
+    // free); the others are the program's own and their sheets say so.
+    static const QList<DietType> types = {
+        {BaseNames::kFullTable, sheet(u"table-complete"), {}},
+        {u"Anticonstipation"_qs, sheet(u"anticonstipation"), {{kFibre, Bound::AtLeast, 3}}},
+        {u"Antiulcéreux"_qs, sheet(u"antiulcereux"), {{kFat, Bound::AtMost, 10}}},
+        {u"Dé-Sodé"_qs, sheet(u"de-sode"), {{kSodium, Bound::AtMost, 5}}},
+        {u"Diabétique"_qs, sheet(u"diabetique"), {{kSugars, Bound::AtMost, 5}}},
+        {u"Hypercalorique"_qs, sheet(u"hypercalorique"), {{kEnergyKcal, Bound::AtLeast, 300}}},
+        {u"Hypocalorique"_qs, sheet(u"hypocalorique"), {{kEnergyKcal, Bound::AtMost, 40}}},
+        {u"Hypolipidique"_qs, sheet(u"hypolipidique"), {{kFat, Bound::AtMost, 3}}},
+        {u"Hyposodé"_qs, sheet(u"hyposode"), {{kSodium, Bound::AtMost, 120}}},
+        {u"Sans Résidu"_qs, sheet(u"sans-residu"), {{kFibre, Bound::AtMost, 1}}},
+        {u"Sans Sel"_qs, sheet(u"sans-sel"), {{kSodium, Bound::AtMost, 40}}},
+        {BaseNames::kRestrictionBase, sheet(u"nouvelle-base"), {}},
+    };
+    return types;
+}
+
+QList<DietType> restrictedTypes()
+{
+    QList<DietType> result;
+    for (const DietType& type : shippedTypes()) {
+        if (!type.limits.isEmpty())
+            result << type;
+    }
+    return result;
+}
+
+bool meets(const FoodTable& table, int row, const NutrientLimit& limit)
+{
+    const int column = ColumnMap::foodColumn(limit.component);
+    if (column >= table.fieldCount())
+        return false;
+    const std::optional<CellValue> cell = valueOf(table.cell(row, column));
+    if (!cell)
+        return false;
+    if (limit.bound == Bound::AtMost)
+        return cell->value <= limit.threshold;
+    // "< x" tells only that the value is small: it never proves a minimum.
+    return !cell->belowLimit && cell->value >= limit.threshold;
+}
+
+bool meetsAll(const FoodTable& table, int row, const QList<NutrientLimit>& limits)
+{
+    for (const NutrientLimit& limit : limits) {
+        if (!meets(table, row, limit))
+            return false;
+    }
+    return true;
+}
+
+QString describe(const QList<NutrientLimit>& limits)
+{
+    if (limits.isEmpty())
+        return u"tous les aliments"_qs;
+    QStringList parts;
+    for (const NutrientLimit& limit : limits) {
+        parts << ComponentCatalogue::componentName(limit.component) +
+                     (limit.bound == Bound::AtMost ? u" ≤ "_qs : u" ≥ "_qs) + TextRules::numberText(limit.threshold);
+    }
+    return parts.join(u" et "_qs);
+}
+
+} // namespace DietRules
