@@ -1,20 +1,23 @@
 #include "app/Application.h"
 
 #include "app/MainWindow.h"
-#include "platform/ProgramExit.h"
-#include "platform/Prompts.h"
-#include "platform/Sounds.h"
-#include "platform/WindowRules.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
 #include "diets/TypeRegimeWindow.h"
 #include "help/HelpActions.h"
 #include "help/InternetCheckWindow.h"
+#include "indices/IndicesSession.h"
+#include "indices/IndicesWindow.h"
 #include "menu/MenuController.h"
 #include "multisearch/MultiWindow.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompts.h"
+#include "platform/Sounds.h"
+#include "platform/WindowRules.h"
 
 #include <QDir>
+#include <QToolButton>
 
 Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
@@ -65,5 +68,18 @@ bool Application::start()
 
     m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
     m_help = std::make_unique<HelpActions>(*m_mainWindow, m_internetCheck->check());
+    QObject::connect(m_mainWindow->controls().myButton12, &QToolButton::clicked, m_mainWindow.get(),
+                     [this] { openIndices(); });
     return true;
+}
+
+void Application::openIndices()
+{
+    m_mainWindow->hide();
+    if (!m_indices) {
+        m_indicesSession = std::make_unique<IndicesSession>(m_folder, m_services, IndicesWindow::projectionTextWidth());
+        m_indices = std::make_unique<IndicesWindow>(*m_indicesSession, m_folder, m_services, m_grabber);
+        QObject::connect(m_indices.get(), &IndicesWindow::returnedToMainWindow, m_mainWindow.get(), &QWidget::show);
+    }
+    m_indices->show();
 }

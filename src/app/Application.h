@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/AppFolder.h"
+#include "platform/ScreenWindowGrabber.h"
 #include "platform/Services.h"
 #include "platform/SingleInstance.h"
 
@@ -10,6 +11,8 @@
 class ColumnSelector;
 class FoodBrowser;
 class HelpActions;
+class IndicesSession;
+class IndicesWindow;
 class InternetCheckWindow;
 class MainWindow;
 class MenuController;
@@ -35,8 +38,12 @@ public:
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
     InternetCheckWindow* internetCheck() const { return m_internetCheck.get(); }
     HelpActions* help() const { return m_help.get(); }
+    // Created at its first opening.
+    IndicesWindow* indices() const { return m_indices.get(); }
 
 private:
+    void openIndices();
+
     AppFolder m_folder;
     Services m_services;
     SingleInstance m_instance;
@@ -49,4 +56,7 @@ private:
     MenuController* m_menuController = nullptr; // owned by the main window
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
     std::unique_ptr<HelpActions> m_help;
+    ScreenWindowGrabber m_grabber;
+    std::unique_ptr<IndicesSession> m_indicesSession;
+    std::unique_ptr<IndicesWindow> m_indices;
 };
