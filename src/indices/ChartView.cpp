@@ -56,12 +56,27 @@ QString titleHtml(const ChartSettings& settings)
     return html;
 }
 
+// A long name on two lines, broken at the blank nearest its middle, so that turned names stay
+// within the chart.
+QString onTwoLines(const QString& name)
+{
+    constexpr qsizetype kLongName = 14;
+    if (name.size() <= kLongName)
+        return name;
+    qsizetype best = -1;
+    for (qsizetype i = name.indexOf(u' '); i >= 0; i = name.indexOf(u' ', i + 1)) {
+        if (best < 0 || qAbs(i - name.size() / 2) < qAbs(best - name.size() / 2))
+            best = i;
+    }
+    return best < 0 ? name : name.left(best) + u"<br>"_qs + name.mid(best + 1);
+}
+
 // Category names must differ; a repeated label gets invisible blanks.
 QStringList distinctNames(const QList<ChartRow>& rows)
 {
     QStringList names;
     for (const ChartRow& row : rows) {
-        QString name = row.label;
+        QString name = onTwoLines(row.label.toHtmlEscaped());
         while (names.contains(name))
             name += u' ';
         names << name;
@@ -161,6 +176,8 @@ void ChartView::drawBars(QChart* chart, bool horizontal)
     auto* names = new QBarCategoryAxis;
     names->append(distinctNames(m_rows));
     names->setLabelsVisible(m_settings.showNames);
+    // A name cut short says nothing: the axis takes the room its names need.
+    names->setTruncateLabels(false);
     if (m_settings.rotateLabels && !horizontal)
         names->setLabelsAngle(m_settings.slantLabels ? -30 : -90);
     auto* values = new QValueAxis;

@@ -104,7 +104,7 @@ HelpPanel helpPanel(QWidget* window, const char* name)
     placeInTwips(help.title, 120, 60, kChartWidth - 240, 420);
     help.body = new QTextEdit(help.panel);
     help.body->setReadOnly(true);
-    help.body->setFont(timesFont(11.25));
+    help.body->setFont(timesFont(10.5));
     help.body->setFrameShape(QFrame::NoFrame);
     help.body->setStyleSheet(u"background: #fffff0;"_qs);
     placeInTwips(help.body, 120, 540, kChartWidth - 240, kChartHeight - 660);
@@ -136,21 +136,21 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     for (const auto& input : inputs) {
         QLabel* caption = label(w, input.caption, {120, top, 1080, 315});
         caption->setFont(timesFont(9.75, true));
-        c.*input.list = inputList(w, input.name, 300, {1200, top, 960, 315});
+        c.*input.list = inputList(w, input.name, 300, {1200, top, 1095, 315});
         if (!input.unit.isEmpty())
-            label(w, input.unit, {2200, top, 360, 315});
+            label(w, input.unit, {2355, top, 300, 315});
         top += 420;
     }
 
     const QString compute = u"Calculer:"_qs;
     c.bodyFatButton = button(w, "Command2", u"Calculer IMG"_qs, compute,
-                             u"Cliquer ICI pour Calculer Votre Indice de Masse Grasse..."_qs, {2640, 1200, 1560, 375});
+                             u"Cliquer ICI pour Calculer Votre Indice de Masse Grasse..."_qs, {2700, 1200, 1500, 375});
     c.bodyMassButton =
         button(w, "MyButton20", u"Calculer IMC"_qs, compute,
-               u"Cliquer ICI pour Calculer Votre Indice de Masse Corporelle..."_qs, {2640, 1620, 1560, 375});
+               u"Cliquer ICI pour Calculer Votre Indice de Masse Corporelle..."_qs, {2700, 1620, 1500, 375});
     c.metabolismButton =
         button(w, "MyButton18", u"Calculer MB"_qs, compute,
-               u"Cliquer ICI pour Calculer Votre Métabolisme de Base (MB)..."_qs, {2640, 2040, 1560, 375});
+               u"Cliquer ICI pour Calculer Votre Métabolisme de Base (MB)..."_qs, {2700, 2040, 1500, 375});
     c.bodyFatInfo =
         pictureButton(w, "MyButton15", u"info"_qs, u"IMG:"_qs, u"Voir l'Info sur l'IMG..."_qs, {4260, 1200, 375, 375});
     c.bodyMassInfo =
@@ -158,7 +158,7 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     c.metabolismInfo = pictureButton(w, "MyButton21", u"info"_qs, u"MB:"_qs,
                                      u"Voir l'Info sur le Métabolisme de Base..."_qs, {4260, 2040, 375, 375});
     c.ageSexInfo = pictureButton(w, "MyButton17", u"info"_qs, u"IMC:"_qs, u"Voir l'Info sur l'Age et le Sexe..."_qs,
-                                 {2640, 2460, 375, 375});
+                                 {2700, 2460, 375, 375});
 
     c.metabolismMenu = new QMenu(c.metabolismButton);
     c.metabolismMenu->setObjectName(u"mnMenu"_qs);
@@ -243,21 +243,26 @@ void buildChartArea(IndicesControls& c, QWidget* w)
         QString caption;
         int width;
     } types[] = {{"MyButton5", u"Bar3D"_qs, 690},        {"MyButton8", u"Bar2D"_qs, 690},
-                 {"MyButton3", u"Bar2DH"_qs, 750},       {"MyButton7", u"Camembert3D"_qs, 1140},
-                 {"MyButton6", u"Camembert2D"_qs, 1140}, {"MyButton10", u"Secteur3D"_qs, 960},
-                 {"MyButton4", u"Secteur2D"_qs, 960}};
+                 {"MyButton3", u"Bar2DH"_qs, 825},       {"MyButton7", u"Camembert3D"_qs, 1170},
+                 {"MyButton6", u"Camembert2D"_qs, 1170}, {"MyButton10", u"Secteur3D"_qs, 990},
+                 {"MyButton4", u"Secteur2D"_qs, 990}};
     int left = kChartLeft;
     for (int i = 0; i < 7; ++i) {
         c.typeButtons[i] = button(w, types[i].name, types[i].caption, {}, {}, {left, 6270, types[i].width, 345});
         left += types[i].width + 30;
     }
+    // The energy panel covers this row: it ends where the panel does.
     c.captureButton = button(w, "MyButton19", u"Faire Image Graphique"_qs, u"Faire Image:"_qs,
                              u"Cliquer ICI pour Enregistrer une Image de cette Page Indices (IMC - IMG)..."_qs,
-                             {left, 6240, 1200, 420});
-    left += 1230;
-    c.saveChartButton = button(w, "saveChartButton", u"Enregistrer le graphique"_qs, u"Enregistrer le graphique:"_qs,
-                               u"Cliquer ICI pour Enregistrer le Graphique seul en Image PNG ou SVG..."_qs,
-                               {left, 6240, kChartLeft + kChartWidth - left, 420});
+                             {left, 6270, kChartLeft + kChartWidth - left, 345});
+
+    // "Enregistrer le graphique" is the chart's own popup: the row has no room left for a button.
+    c.chartMenu = new QMenu(c.chart);
+    c.chartMenu->setObjectName(u"mnGraphique"_qs);
+    c.saveChart = c.chartMenu->addAction(u"Enregistrer le graphique..."_qs);
+    c.saveChart->setObjectName(u"mnEnregistrerGraphique"_qs);
+    c.chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    c.chart->setToolTip(u"Clic droit : Enregistrer le graphique seul en image PNG ou SVG..."_qs);
 
     c.typeList = new QComboBox(w);
     c.typeList->setObjectName(u"typeList"_qs);
@@ -296,7 +301,7 @@ void buildEnergyPanel(IndicesControls& c, QWidget* w)
         {u"Activités d'une Journée Complète de (24 Hrs)"_qs, u"Durée Hrs"_qs, u"Calories"_qs});
     c.energyList->setContextMenuPolicy(Qt::CustomContextMenu);
     placeInTwips(c.energyList, 120, 900, 7410, 2295);
-    c.energyList->setColumnWidth(0, Twips::toPixels(5160));
+    c.energyList->setColumnWidth(0, Twips::toPixels(4800));
     c.energyList->setColumnWidth(1, Twips::toPixels(960));
     c.energyMenu = new QMenu(c.energyList);
     c.energyMenu->setObjectName(u"mnMenu1"_qs);

@@ -3,6 +3,7 @@
 #pragma once
 
 class ChartView;
+class QAction;
 class QAbstractButton;
 class QComboBox;
 class QFrame;
@@ -62,7 +63,8 @@ struct IndicesControls {
     QPushButton* typeButtons[7] = {};     // MyButton5, 8, 3, 7, 6, 10, 4
     QComboBox* typeList = nullptr;        // the hidden list of type names
     QPushButton* captureButton = nullptr; // MyButton19 "Faire Image Graphique"
-    QPushButton* saveChartButton = nullptr;
+    QMenu* chartMenu = nullptr;           // the chart's popup
+    QAction* saveChart = nullptr;         // "Enregistrer le graphique..."
 
     HelpPanel bodyMassHelp;
     HelpPanel bodyFatHelp;

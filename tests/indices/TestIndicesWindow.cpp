@@ -513,7 +513,7 @@ void TestIndicesWindow::chartIsSavedAsSvgWithItsTexts()
 {
     const QString path = m_folder->filePath(u"Imgs/graphique.svg"_qs);
     m_fakes->prompts.filesToSave = {path};
-    control("saveChartButton")->click();
+    m_window->controls().chart->findChild<QAction*>(u"mnEnregistrerGraphique"_qs)->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
