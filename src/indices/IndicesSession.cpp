@@ -1,11 +1,11 @@
 #include "indices/IndicesSession.h"
 
-#include "indices/EnergyListFile.h"
-#include "indices/ParameterFile.h"
 #include "platform/Clock.h"
 #include "platform/FileChoice.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
+#include "indices/EnergyListFile.h"
+#include "indices/ParameterFile.h"
 
 #include <QFileInfo>
 

@@ -4,14 +4,14 @@
 // its widgets to this object and shows or hides its panels around the calls.
 #pragma once
 
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
 #include "indices/ActivityTable.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"
 #include "indices/EnergyDay.h"
 #include "indices/FatLossProjection.h"
 #include "indices/MarkerFiles.h"
-#include "platform/AppFolder.h"
-#include "platform/Services.h"
 
 class IndicesSession {
 public:

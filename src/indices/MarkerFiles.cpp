@@ -1,7 +1,7 @@
 #include "indices/MarkerFiles.h"
 
-#include "foodbase/TextFile.h"
 #include "platform/Clock.h"
+#include "foodbase/TextFile.h"
 
 #include <QDir>
 
