@@ -1,6 +1,10 @@
 #include "app/Application.h"
 
 #include "app/MainWindow.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompts.h"
+#include "platform/Sounds.h"
+#include "platform/WindowRules.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
@@ -11,10 +15,6 @@
 #include "indices/IndicesWindow.h"
 #include "menu/MenuController.h"
 #include "multisearch/MultiWindow.h"
-#include "platform/ProgramExit.h"
-#include "platform/Prompts.h"
-#include "platform/Sounds.h"
-#include "platform/WindowRules.h"
 
 #include <QDir>
 #include <QToolButton>

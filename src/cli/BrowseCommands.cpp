@@ -1,7 +1,7 @@
 #include "cli/BrowseCommands.h"
 
-#include "browse/FoodListing.h"
 #include "cli/TableCommands.h"
+#include "browse/FoodListing.h"
 
 namespace BrowseCommands {
 

@@ -1,11 +1,11 @@
 #include "cli/IndicesCommand.h"
 
+#include "platform/FileChoice.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"
 #include "indices/EnergyListFile.h"
 #include "indices/FatLossProjection.h"
 #include "indices/ParameterFile.h"
-#include "platform/FileChoice.h"
 
 #include <QMap>
 

@@ -1,8 +1,8 @@
 #include "cli/TableCommands.h"
 
+#include "platform/EmbeddedFiles.h"
 #include "foodbase/CategoryList.h"
 #include "foodbase/FoodFileReader.h"
-#include "platform/EmbeddedFiles.h"
 
 namespace TableCommands {
 

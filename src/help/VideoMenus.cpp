@@ -1,8 +1,8 @@
 #include "help/VideoMenus.h"
 
-#include "help/HelpVideos.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
+#include "help/HelpVideos.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
