@@ -19,6 +19,7 @@ class MenuController;
 class MultiWindow;
 class ReglagesWindow;
 class TypeRegimeWindow;
+class Workspace;
 
 class Application {
 public:
@@ -29,6 +30,8 @@ public:
     // already reported).
     bool start();
 
+    // What the main window shows; every window that opens from it works on this.
+    Workspace& workspace() const { return *m_workspace; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
     ColumnSelector* columnSelector() const { return m_columnSelector; }
@@ -47,6 +50,7 @@ private:
     AppFolder m_folder;
     Services m_services;
     SingleInstance m_instance;
+    std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ReglagesWindow> m_reglages;
     std::unique_ptr<MultiWindow> m_multi;
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;

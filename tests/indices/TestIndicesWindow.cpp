@@ -8,6 +8,7 @@
 
 #include "FakeServices.h"
 #include "FakeWindowGrabber.h"
+#include "TestMain.h"
 
 #include <QChart>
 #include <QComboBox>
@@ -527,7 +528,7 @@ void TestIndicesWindow::openedTwiceFromTheMainWindowKeepsTheFirstVisit()
     Application app(*m_folder, m_fakes->services());
     QVERIFY(app.start());
     MainWindow* main = app.mainWindow();
-    main->controls().myButton12->click();
+    main->controls().side.windows.indicesButton->click();
     IndicesWindow* indices = app.indices();
     QVERIFY(indices);
     QVERIFY(indices->isVisible());
@@ -544,7 +545,7 @@ void TestIndicesWindow::openedTwiceFromTheMainWindowKeepsTheFirstVisit()
     QVERIFY(QFile::exists(m_folder->filePath(u"Incontournables.dep"_qs)));
 
     const qsizetype waits = m_fakes->clock.waits.size();
-    main->controls().myButton12->click();
+    main->controls().side.windows.indicesButton->click();
     QCOMPARE(app.indices(), indices);
     QVERIFY(indices->isVisible());
     QCOMPARE(c.weightList->currentText(), u"70"_qs);
@@ -552,5 +553,5 @@ void TestIndicesWindow::openedTwiceFromTheMainWindowKeepsTheFirstVisit()
     QCOMPARE(m_fakes->clock.waits.size(), waits); // nothing restored a second time
 }
 
-QTEST_MAIN(TestIndicesWindow)
+CALORAMA_TEST_MAIN(TestIndicesWindow)
 #include "TestIndicesWindow.moc"

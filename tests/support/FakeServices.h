@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/ConnectionTester.h"
 #include "platform/Launcher.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "platform/Sounds.h"
-#include "platform/ConnectionTester.h"
 
 #include <QList>
 #include <QStringList>
