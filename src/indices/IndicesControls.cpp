@@ -185,6 +185,11 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
                                        {120, 3780, 495, 495});
     c.back = button(w, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
                     u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, {720, 3810, 1635, 420});
+    // The chart alone as a picture, for a report: beside "Retour", under "Ouvrir des Paramètres",
+    // since the row under the chart has no room left. The chart's popup offers it too.
+    c.saveChartButton =
+        button(w, "saveChartButton", u"Enregistrer le graphique"_qs, u"Enregistrer le graphique:"_qs,
+               u"Cliquer ICI pour Enregistrer le Graphique seul en Image PNG ou SVG..."_qs, {2460, 3810, 2235, 420});
     c.showImages = button(w, "MyButton13", u"Voir les Images Graphiques Enregistrées"_qs, u"Voir les Images:"_qs,
                           QString(), {120, 4380, 2235, 555});
     c.deleteImages = button(w, "MyButton14", u"Supprimer les Images Graphiques Enregistrées"_qs,
@@ -256,7 +261,7 @@ void buildChartArea(IndicesControls& c, QWidget* w)
                              u"Cliquer ICI pour Enregistrer une Image de cette Page Indices (IMC - IMG)..."_qs,
                              {left, 6270, kChartLeft + kChartWidth - left, 345});
 
-    // "Enregistrer le graphique" is the chart's own popup: the row has no room left for a button.
+    // The chart's popup saves it too, where the pointer already is.
     c.chartMenu = new QMenu(c.chart);
     c.chartMenu->setObjectName(u"mnGraphique"_qs);
     c.saveChart = c.chartMenu->addAction(u"Enregistrer le graphique..."_qs);

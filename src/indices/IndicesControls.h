@@ -48,6 +48,7 @@ struct IndicesControls {
     QPushButton* openParameters = nullptr;   // MyButton9
     QToolButton* reloadParameters = nullptr; // MyButton12
     QPushButton* back = nullptr;             // Cmd_quit "Retour"
+    QPushButton* saveChartButton = nullptr;  // "Enregistrer le graphique": the chart alone as PNG or SVG
     QPushButton* showImages = nullptr;       // MyButton13
     QPushButton* deleteImages = nullptr;     // MyButton14
 

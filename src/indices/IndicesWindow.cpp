@@ -230,6 +230,7 @@ void IndicesWindow::connectControls()
     });
     connect(m_capture, &WindowCapture::finished, this, &IndicesWindow::refreshImageList);
     connect(m_c.saveChart, &QAction::triggered, this, &IndicesWindow::saveChart);
+    connect(m_c.saveChartButton, &QPushButton::clicked, this, &IndicesWindow::saveChart);
     connect(m_c.chart, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_c.chartMenu->popup(m_c.chart->mapToGlobal(at)); });
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void deletingImages();
     void imageFolderIsOpened();
     void chartIsSavedAsSvgWithItsTexts();
+    void chartIsSavedAsPngFromItsButton();
     void openedTwiceFromTheMainWindowKeepsTheFirstVisit();
 
 private:
@@ -520,6 +522,16 @@ void TestIndicesWindow::chartIsSavedAsSvgWithItsTexts()
     const QString svg = QString::fromUtf8(file.readAll());
     QVERIFY(svg.contains(u"<text"));
     QVERIFY(svg.contains(u"kgs"));
+}
+
+void TestIndicesWindow::chartIsSavedAsPngFromItsButton()
+{
+    const QString path = m_folder->filePath(u"Imgs/graphique.png"_qs);
+    m_fakes->prompts.filesToSave = {path};
+    control("saveChartButton")->click();
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), m_window->controls().chart->size());
 }
 
 void TestIndicesWindow::openedTwiceFromTheMainWindowKeepsTheFirstVisit()
