@@ -9,6 +9,8 @@
 #include "diets/TypeRegimeWindow.h"
 #include "help/HelpActions.h"
 #include "help/InternetCheckWindow.h"
+#include "indices/IndicesSession.h"
+#include "indices/IndicesWindow.h"
 #include "menu/MenuController.h"
 #include "multisearch/ConditionEditor.h"
 #include "multisearch/ConditionSearchLauncher.h"
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
@@ -89,6 +92,8 @@ bool Application::start()
     m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
     m_help =
         std::make_unique<HelpActions>(*m_workspace, controls.side.help, m_mainWindow.get(), m_internetCheck->check());
+    QObject::connect(controls.side.windows.indicesButton, &QToolButton::clicked, m_mainWindow.get(),
+                     [this] { openIndices(); });
     return true;
 }
 
@@ -139,4 +144,15 @@ void Application::writeMissingDietFiles()
              u"Ces fiches ou bases d'aliments ne peuvent pas être installées :\r\n"_qs + report.errors.join(u"\r\n"_qs),
              PromptIcon::Warning, PromptButtons::Ok});
     }
+}
+
+void Application::openIndices()
+{
+    m_mainWindow->hide();
+    if (!m_indices) {
+        m_indicesSession = std::make_unique<IndicesSession>(m_folder, m_services, IndicesWindow::projectionTextWidth());
+        m_indices = std::make_unique<IndicesWindow>(*m_indicesSession, m_folder, m_services, m_grabber);
+        QObject::connect(m_indices.get(), &IndicesWindow::returnedToMainWindow, m_mainWindow.get(), &QWidget::show);
+    }
+    m_indices->show();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/AppFolder.h"
+#include "platform/ScreenWindowGrabber.h"
 #include "platform/Services.h"
 #include "platform/SingleInstance.h"
 
@@ -12,6 +13,8 @@ class ConditionEditor;
 class ConditionSearchLauncher;
 class FoodBrowser;
 class HelpActions;
+class IndicesSession;
+class IndicesWindow;
 class InternetCheckWindow;
 class MainWindow;
 struct MainWindowControls;
@@ -44,11 +47,14 @@ public:
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
     InternetCheckWindow* internetCheck() const { return m_internetCheck.get(); }
     HelpActions* help() const { return m_help.get(); }
+    // Created at its first opening.
+    IndicesWindow* indices() const { return m_indices.get(); }
 
 private:
     void connectConditionSearch(const MainWindowControls& controls);
     void connectTypeRegime();
     void writeMissingDietFiles();
+    void openIndices();
 
     AppFolder m_folder;
     Services m_services;
@@ -66,4 +72,7 @@ private:
     ConditionEditor* m_conditionEditor = nullptr;         // owned by Multi
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
     std::unique_ptr<HelpActions> m_help;
+    ScreenWindowGrabber m_grabber;
+    std::unique_ptr<IndicesSession> m_indicesSession;
+    std::unique_ptr<IndicesWindow> m_indices;
 };

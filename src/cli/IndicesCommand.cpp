@@ -13,13 +13,17 @@ namespace IndicesCommand {
 
 namespace {
 
-const QStringList kOptions = {u"--taille"_qs, u"--poids"_qs,    u"--age"_qs,
-                              u"--sexe"_qs,   u"--objectif"_qs, u"--activites"_qs};
+const QStringList kOptions = {u"--taille"_qs,    u"--poids"_qs, u"--age"_qs,  u"--sexe"_qs, u"--objectif"_qs,
+                              u"--activites"_qs, u"--chart"_qs, u"--type"_qs, u"--image"_qs};
+const QStringList kCharts = {u"imc"_qs, u"img"_qs, u"mb"_qs};
 
 struct Request {
     BodyProfile profile;
     WeightGoal goal = WeightGoal::Lose;
     QString activityFile;
+    QString chart; // imc, img or mb, drawn into `image`
+    int chartType = 0;
+    QString image;
 };
 
 // The options as "--name value" pairs, or an error text.
@@ -54,6 +58,20 @@ std::optional<Request> parse(const QStringList& arguments, QString& error)
     }
     request.goal = WeightGoal(goal.toInt());
     request.activityFile = values.value(u"--activites"_qs);
+
+    request.chart = values.value(u"--chart"_qs);
+    request.image = values.value(u"--image"_qs);
+    if (request.chart.isEmpty() != request.image.isEmpty() ||
+        (!request.chart.isEmpty() && !kCharts.contains(request.chart))) {
+        error = u"--chart imc|img|mb et --image FICHIER.png|FICHIER.svg vont ensemble"_qs;
+        return std::nullopt;
+    }
+    bool typeOk = true;
+    request.chartType = values.value(u"--type"_qs, u"0"_qs).toInt(&typeOk);
+    if (!typeOk || request.chartType < 0 || request.chartType > 13) {
+        error = u"--type doit valoir de 0 à 13"_qs;
+        return std::nullopt;
+    }
     return request;
 }
 
@@ -94,6 +112,18 @@ int run(CliContext& context)
     printLine(out, "mb", QString::number(metabolism.basalMetabolism));
     printLine(out, "besoins", needs.join(u' '));
     printLine(out, "sommeil_par_heure", QString::number(metabolism.sleepRatePerHour));
+    if (!request->chart.isEmpty()) {
+        const Chart& chart = request->chart == u"imc"   ? bodyMass.chart
+                             : request->chart == u"img" ? bodyFat.chart
+                                                        : metabolism.chart;
+        const QString error = context.chartImage ? context.chartImage(chart, request->chartType, request->image)
+                                                 : u"aucun dessin possible ici"_qs;
+        if (!error.isEmpty()) {
+            context.err << request->image << ": " << error << '\n';
+            return 1;
+        }
+        printLine(out, "image", request->image);
+    }
     if (request->activityFile.isEmpty())
         return 0;
 

@@ -6,10 +6,12 @@
 #include "cli/MenuCommand.h"
 #include "cli/MultiCommand.h"
 #include "cli/TableCommands.h"
+#include "indices/ChartView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -21,7 +23,8 @@ constexpr std::array kCommands = {
     CliCommand{"category", "category \"GROUP NAME\"", BrowseCommands::category},
     CliCommand{
         "indices",
-        "indices --taille CM --poids KG --age ANS --sexe Femme|Homme [--objectif 0|1|2] [--activites FICHIER.dep]",
+        "indices --taille CM --poids KG --age ANS --sexe Femme|Homme [--objectif 0|1|2] [--activites FICHIER.dep] "
+        "[--chart imc|img|mb [--type N] --image FICHIER.png|FICHIER.svg]",
         IndicesCommand::run},
     CliCommand{"menu", "menu FICHIER.men", MenuCommand::run},
     CliCommand{"multi", "multi FICHIER.cmc [--base SORTIE.txt]", MultiCommand::run},
@@ -35,23 +38,38 @@ int printUsage(QTextStream& err)
     return 2;
 }
 
+// Drawing a chart needs the widgets' application, which needs a window system: without a display
+// the offscreen one draws all the same.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
+{
+    bool drawsChart = false;
+    for (int i = 1; i < argc; ++i)
+        drawsChart = drawsChart || qstrcmp(argv[i], "--image") == 0;
+    if (!drawsChart)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app->arguments().mid(1);
     if (arguments.isEmpty())
         return printUsage(err);
     const QString name = arguments.takeFirst();
     for (const CliCommand& command : kCommands) {
         if (name == QLatin1String(command.name)) {
-            CliContext context{arguments, out, err};
+            CliContext context{arguments, out, err, saveChartImage};
             return command.run(context);
         }
     }

@@ -90,4 +90,29 @@ QMenu* attachToMultiButton(QAbstractButton* myButton1, const AppFolder& folder, 
     return menu;
 }
 
+QMenu* attachToIndicesButton(QAbstractButton* myButton1, const AppFolder& folder, Services services)
+{
+    auto* menu = new QMenu(myButton1);
+    menu->setObjectName(u"mnVideos"_qs);
+    const HelpVideos videos(folder, services);
+    const struct {
+        const char* name;
+        QString caption;
+        QString video;
+    } entries[] = {
+        {"mnIMG", u"Aide sur le Calcul de l'Indice de Masse Grasse"_qs, u"Vds/Aide aux (IMG-IMC-MB).avi"_qs},
+        {"mnIMC", u"Aide sur le Calcul de l'Indice de Masse Corporelle"_qs, u"Vds/Aide aux (IMG-IMC-MB).avi"_qs},
+        {"mnMB", u"Aide sur le Calcul du Métabolisme de Base"_qs, u"Vds/Aide aux (MB-DE).avi"_qs},
+        {"mnDepEnerg", u"Aide sur le Calcul de la Dépense Energétique"_qs, u"Vds/Aide aux (MB-DE).avi"_qs},
+        {"mnFaireChoix", u"Aide Choisir (Faire un Régime ou une Dépense Energétique)...?"_qs,
+         u"Vds/Aide Régime ou DEP.avi"_qs},
+    };
+    for (const auto& entry : entries) {
+        QObject::connect(addEntry(menu, entry.name, entry.caption), &QAction::triggered, menu,
+                         [videos, video = entry.video] { videos.show(video, HelpPackage::Indices); });
+    }
+    openOnRightClick(myButton1, menu, [myButton1] { return myButton1->pos() - QPoint(Twips::toPixels(5600), 0); });
+    return menu;
+}
+
 } // namespace VideoMenus

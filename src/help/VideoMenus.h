@@ -17,4 +17,7 @@ QMenu* attachToMainWindowButton(QAbstractButton* myButton10, const AppFolder& fo
 // The condition-search window's menu (mnMenu1), opened left of its picture button `MyButton1`.
 QMenu* attachToMultiButton(QAbstractButton* myButton1, const AppFolder& folder, Services services);
 
+// The indices window's menu (mnVideos), opened 5600 twips left of its video button `MyButton1`.
+QMenu* attachToIndicesButton(QAbstractButton* myButton1, const AppFolder& folder, Services services);
+
 } // namespace VideoMenus

@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 
 #include "CliRun.h"
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void refusesImpossibleDays();
     void refusesBadInput_data();
     void refusesBadInput();
+    void drawsTheChartIntoAnImage();
 };
 
 namespace {
@@ -135,6 +138,18 @@ void TestIndicesCommand::refusesBadInput_data()
     QTest::addRow("unknown sex") << QStringList{"--taille", "172", "--poids", "85", "--age", "65", "--sexe", "X"};
     QTest::addRow("goal 3") << profileArguments("65", "3");
     QTest::addRow("option without value") << QStringList{"--taille"};
+    QTest::addRow("chart without image") << (profileArguments("65") << "--chart"
+                                                                    << "img");
+    QTest::addRow("unknown chart") << (profileArguments("65") << "--chart"
+                                                              << "xyz"
+                                                              << "--image"
+                                                              << "a.png");
+    QTest::addRow("type 14") << (profileArguments("65") << "--chart"
+                                                        << "img"
+                                                        << "--type"
+                                                        << "14"
+                                                        << "--image"
+                                                        << "a.png");
 }
 
 void TestIndicesCommand::refusesBadInput()
@@ -143,6 +158,38 @@ void TestIndicesCommand::refusesBadInput()
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.values.isEmpty());
+}
+
+void TestIndicesCommand::drawsTheChartIntoAnImage()
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath("img.png");
+    const Run run = runCli(profileArguments("65") << "--chart"
+                                                  << "img"
+                                                  << "--image" << png);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.values.value("image"), png);
+    QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() > 100);
+
+    const QString svg = dir.filePath("mb.svg");
+    QCOMPARE(runCli(profileArguments("65") << "--chart"
+                                           << "mb"
+                                           << "--type"
+                                           << "4"
+                                           << "--image" << svg)
+                 .exitCode,
+             0);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Sedentaire"));
+
+    QCOMPARE(runCli(profileArguments("65") << "--chart"
+                                           << "imc"
+                                           << "--image" << dir.filePath("absent/x.png"))
+                 .exitCode,
+             1);
 }
 
 QTEST_GUILESS_MAIN(TestIndicesCommand)

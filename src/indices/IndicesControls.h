@@ -1,0 +1,102 @@
+// The controls of the indices window, built at their places in twips with their captions,
+// tooltips, fonts and colours. Names follow the controls they stand for (objectName).
+#pragma once
+
+class ChartView;
+class QAction;
+class QAbstractButton;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+struct HelpPanel {
+    QFrame* panel = nullptr;
+    QLabel* title = nullptr;
+    QTextEdit* body = nullptr;
+};
+
+struct IndicesControls {
+    QLabel* titleLine = nullptr;        // Label18
+    QToolButton* videoButton = nullptr; // MyButton1, opens mnVideos
+    QMenu* videoMenu = nullptr;         // mnVideos, attached by the window
+
+    QLineEdit* nameBox = nullptr;    // Text1
+    QComboBox* heightList = nullptr; // taille
+    QComboBox* weightList = nullptr; // poids
+    QComboBox* ageList = nullptr;    // age
+    QComboBox* sexList = nullptr;    // sexe
+
+    QPushButton* bodyFatButton = nullptr;    // Command2 "Calculer IMG"
+    QPushButton* bodyMassButton = nullptr;   // MyButton20 "Calculer IMC"
+    QPushButton* metabolismButton = nullptr; // MyButton18 "Calculer MB"
+    QMenu* metabolismMenu = nullptr;         // mnMenu
+    QToolButton* bodyFatInfo = nullptr;      // MyButton15
+    QToolButton* bodyMassInfo = nullptr;     // MyButton16
+    QToolButton* metabolismInfo = nullptr;   // MyButton21
+    QToolButton* ageSexInfo = nullptr;       // MyButton17
+    QLabel* ageSexNote = nullptr;
+
+    QPushButton* saveParameters = nullptr;   // MyButton11
+    QPushButton* openParameters = nullptr;   // MyButton9
+    QToolButton* reloadParameters = nullptr; // MyButton12
+    QPushButton* back = nullptr;             // Cmd_quit "Retour"
+    QPushButton* saveChartButton = nullptr;  // "Enregistrer le graphique": the chart alone as PNG or SVG
+    QPushButton* showImages = nullptr;       // MyButton13
+    QPushButton* deleteImages = nullptr;     // MyButton14
+
+    QLabel* note = nullptr;            // the rotating note
+    QPushButton* plusButton = nullptr; // MyButton22 "Plus..."
+
+    ChartView* chart = nullptr;
+    QPushButton* goalLose = nullptr; // MyButton25
+    QPushButton* goalKeep = nullptr; // MyButton28
+    QPushButton* goalGain = nullptr; // MyButton29
+    QLabel* goalNote = nullptr;
+    QLabel* parameterStrip = nullptr;
+    QPushButton* typeButtons[7] = {};     // MyButton5, 8, 3, 7, 6, 10, 4
+    QComboBox* typeList = nullptr;        // the hidden list of type names
+    QPushButton* captureButton = nullptr; // MyButton19 "Faire Image Graphique"
+    QMenu* chartMenu = nullptr;           // the chart's popup
+    QAction* saveChart = nullptr;         // "Enregistrer le graphique..."
+
+    HelpPanel bodyMassHelp;
+    HelpPanel bodyFatHelp;
+    HelpPanel metabolismHelp;
+
+    // The energy panel.
+    QFrame* energyPanel = nullptr;
+    QComboBox* activityList = nullptr; // Combo2
+    QComboBox* hoursList = nullptr;    // Heures
+    QTreeWidget* energyList = nullptr;
+    QMenu* energyMenu = nullptr;        // mnMenu1
+    QPushButton* addActivity = nullptr; // MyButton23
+    QPushButton* clearList = nullptr;   // MyButton24
+    QPushButton* saveList = nullptr;    // MyButton26
+    QPushButton* openList = nullptr;    // MyButton27
+    QLabel* totalHours = nullptr;
+    QLabel* totalCalories = nullptr;
+    QLabel* metabolismLine = nullptr; // Label29
+    QLabel* listStrip = nullptr;
+    QLabel* projectionFrame = nullptr;
+    QToolButton* projectionButton = nullptr; // MyButton31
+    QToolButton* energyCapture = nullptr;    // MyButton30
+    QGroupBox* hoursEditor = nullptr;
+    QComboBox* hoursEditorList = nullptr; // Combo3
+};
+
+namespace IndicesControlsBuilder {
+
+// The chart-type buttons' types, in the order of `typeButtons`.
+inline constexpr int kButtonTypes[7] = {1, 2, 9, 3, 4, 5, 6};
+
+IndicesControls build(QWidget* window);
+
+} // namespace IndicesControlsBuilder

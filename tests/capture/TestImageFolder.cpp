@@ -1,0 +1,88 @@
+#include "capture/ImageFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestImageFolder : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void baseNameHasTheFrenchDate_data();
+    void baseNameHasTheFrenchDate();
+    void fileNames_data();
+    void fileNames();
+    void jpegIsWrittenAlone();
+    void deletingEmptiesTheFolder();
+};
+
+void TestImageFolder::baseNameHasTheFrenchDate_data()
+{
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("december") << QDateTime(QDate(2025, 12, 11), QTime(14, 5, 33))
+                              << u"Profil1 Le 11 déc. 2025 à 14 05 33"_qs;
+    QTest::addRow("may, early morning") << QDateTime(QDate(2026, 5, 2), QTime(7, 0, 9))
+                                        << u"Profil1 Le 02 mai 2026 à 07 00 09"_qs;
+}
+
+void TestImageFolder::baseNameHasTheFrenchDate()
+{
+    QFETCH(QDateTime, when);
+    QTEST(ImageFolder::captureBaseName(u"Profil1"_qs, when), "expected");
+}
+
+void TestImageFolder::fileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::addRow("capture name") << u"Profil1 Le 11 déc. 2025 à 14 05 33"_qs << true;
+    QTest::addRow("colon") << u"Pro:fil"_qs << false;
+    QTest::addRow("slash") << u"a/b"_qs << false;
+    QTest::addRow("question mark") << u"a?"_qs << false;
+    QTest::addRow("trailing dot") << u"abc."_qs << false;
+    QTest::addRow("empty") << QString() << false;
+}
+
+void TestImageFolder::fileNames()
+{
+    QFETCH(QString, name);
+    QTEST(ImageFolder::isValidFileName(name), "valid");
+}
+
+void TestImageFolder::jpegIsWrittenAlone()
+{
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = dir.filePath(u"Profil1 Le 11 déc. 2025 à 14 05 33.jpg"_qs);
+    QCOMPARE(ImageFolder::writeJpeg(picture, path), QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(40, 30));
+
+    QVERIFY(!ImageFolder::writeJpeg(QImage(), dir.filePath(u"vide.jpg"_qs)).isEmpty());
+    QVERIFY(!ImageFolder::writeJpeg(picture, dir.filePath(u"absent/x.jpg"_qs)).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestImageFolder::deletingEmptiesTheFolder()
+{
+    QTemporaryDir dir;
+    for (const QString& name : {u"a.jpg"_qs, u"b.JPG"_qs, u"c.jpg"_qs, u"Thumbs.db"_qs, u"garder.png"_qs}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(dir.filePath(u"Thumbs.db"_qs), QFile::ReadOwner);
+    QCOMPARE(ImageFolder::images(dir.path()).size(), 3);
+    QCOMPARE(ImageFolder::deleteImages(dir.path()), 3);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"garder.png"_qs});
+    QCOMPARE(ImageFolder::deleteImagesQuestion(3).text,
+             u"Voulez-Vous vraiment Supprimer Toutes les (3) Images Enregistrées O/N"_qs);
+}
+
+QTEST_GUILESS_MAIN(TestImageFolder)
+#include "TestImageFolder.moc"
