@@ -10,7 +10,8 @@ seconds=${1:-60}
 shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || harnesses=(FuzzFoodFile FuzzMenuFile FuzzParameterFile FuzzEnergyList
-                                         FuzzColumnSelection FuzzMarkers FuzzTextRules)
+                                         FuzzColumnSelection FuzzMarkers FuzzTextRules
+                                         FuzzConditionFile)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-2}"
@@ -23,6 +24,7 @@ seeds_of() {
     FuzzParameterFile) echo tests/data/*.par ;;
     FuzzEnergyList) echo tests/data/*.dep ;;
     FuzzColumnSelection) echo tests/data/lst.col ;;
+    FuzzConditionFile) echo tests/data/multisearch/*.cmc ;;
     FuzzMarkers | FuzzTextRules) echo tests/data/*.par tests/data/*.dep tests/data/lst.col ;;
     esac
 }

@@ -1,10 +1,10 @@
 #include "multisearch/ConditionFile.h"
 
+#include "foodbase/Cp1252.h"
 #include "foodbase/RecordLine.h"
 #include "foodbase/TextFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace ConditionFile {
 
@@ -34,29 +34,37 @@ QString write(const QString& path, const QList<Condition>& conditions)
 
 ReadResult read(const QString& path)
 {
-    ReadResult result;
-    if (QFileInfo(path).size() > kMaxFileBytes) {
-        result.error = describe(path, 0, u"Ce fichier est trop grand pour être une liste de conditions."_qs);
-        return result;
-    }
-    const TextFile::ReadResult file = TextFile::read(path);
+    const TextFile::BytesResult file = TextFile::readBytes(path, kMaxFileBytes);
     if (!file.ok) {
+        ReadResult result;
         result.error = describe(path, 0, file.error);
         return result;
     }
-    const QStringList lines = TextFile::splitLines(file.text);
+    ReadResult result = parse(file.bytes);
+    if (!result.error.isEmpty())
+        result.error = describe(path, result.errorLine, result.error);
+    return result;
+}
+
+ReadResult parse(QByteArrayView bytes)
+{
+    ReadResult result;
+    if (bytes.size() > kMaxFileBytes) {
+        result.error = TextFile::tooLargeReason(kMaxFileBytes);
+        return result;
+    }
+    const QList<QByteArrayView> lines = TextFile::splitLines(bytes);
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList pieces = lines[i].split(u';');
+        const QStringList pieces = Cp1252::decode(lines[i]).split(u';');
         if (pieces.size() <= kFieldCount) {
             result.errorLine = i + 1;
-            result.error = describe(path, i + 1, u"La ligne ne contient pas les cinq champs d'une condition."_qs);
+            result.error = u"La ligne ne contient pas les cinq champs d'une condition."_qs;
             return result;
         }
         Condition condition{pieces[0], pieces[1], pieces[2], pieces[3], pieces[4], pieces.mid(kFieldCount).join(u';')};
         if (!condition.component()) {
             result.errorLine = i + 1;
-            result.error =
-                describe(path, i + 1, u"La colonne (%1) ne désigne aucun constituant."_qs.arg(condition.colonne));
+            result.error = u"La colonne (%1) ne désigne aucun constituant."_qs.arg(condition.colonne);
             return result;
         }
         result.conditions << condition;

@@ -72,11 +72,13 @@ void TestMultiWindow::init()
 {
     m_program = std::make_unique<RunningProgram>();
     QVERIFY(m_program->start());
-    // What the load deferred happens now, so that it cannot fire while the search lets events run.
+    // What the load deferred happens now (unless the start-up's own events ran it already), so that it
+    // cannot fire while the search lets events run.
     ReglagesWindow& reglages = *m_program->application.reglages();
-    QVERIFY(reglages.timer1.isActive());
-    reglages.timer1.stop();
-    m_program->application.columnSelector()->loadColumnSelection();
+    if (reglages.timer1.isActive()) {
+        reglages.timer1.stop();
+        m_program->application.columnSelector()->loadColumnSelection();
+    }
 }
 
 QStringList TestMultiWindow::conditionLines() const
