@@ -1,20 +1,23 @@
 #include "app/Application.h"
 
 #include "app/MainWindow.h"
-#include "platform/ProgramExit.h"
-#include "platform/Prompts.h"
-#include "platform/Sounds.h"
-#include "platform/WindowRules.h"
+#include "app/MainWindowReportSource.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
 #include "diets/TypeRegimeWindow.h"
 #include "help/HelpActions.h"
 #include "help/InternetCheckWindow.h"
+#include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 #include "multisearch/MultiWindow.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompts.h"
+#include "platform/Sounds.h"
+#include "platform/WindowRules.h"
 
 #include <QDir>
+#include <QPushButton>
 
 Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
@@ -56,6 +59,10 @@ bool Application::start()
     m_foodBrowser = new FoodBrowser(*m_mainWindow);
     m_columnSelector = new ColumnSelector(*m_reglages, *m_mainWindow, *m_foodBrowser);
     m_menuController = new MenuController(*m_mainWindow, *m_foodBrowser);
+    m_reportSource = std::make_unique<MainWindowReportSource>(*m_mainWindow);
+    m_reports = new CompositionReports(*m_reportSource, m_services, m_folder, *m_mainWindow);
+    m_reports->connectEntries(m_foodBrowser->foodListMenu(), m_menuController->menuListMenu(),
+                              m_mainWindow->controls().command35);
     // Every load rebuilds the lists' columns. 10 ms later the saved column choice is applied, then
     // the columns are coloured: both timers share one interval, so they fire in this order.
     QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);

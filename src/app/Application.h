@@ -11,7 +11,9 @@ class ColumnSelector;
 class FoodBrowser;
 class HelpActions;
 class InternetCheckWindow;
+class CompositionReports;
 class MainWindow;
+class MainWindowReportSource;
 class MenuController;
 class MultiWindow;
 class ReglagesWindow;
@@ -35,6 +37,7 @@ public:
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
     InternetCheckWindow* internetCheck() const { return m_internetCheck.get(); }
     HelpActions* help() const { return m_help.get(); }
+    CompositionReports* reports() const { return m_reports; }
 
 private:
     AppFolder m_folder;
@@ -49,4 +52,6 @@ private:
     MenuController* m_menuController = nullptr; // owned by the main window
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
     std::unique_ptr<HelpActions> m_help;
+    std::unique_ptr<MainWindowReportSource> m_reportSource;
+    CompositionReports* m_reports = nullptr; // owned by the main window
 };

@@ -1,15 +1,15 @@
 #include "browse/FoodBrowser.h"
 
 #include "app/MainWindow.h"
-#include "platform/Prompts.h"
-#include "platform/Sounds.h"
-#include "platform/Twips.h"
-#include "platform/WindowRules.h"
 #include "browse/ColumnColours.h"
 #include "browse/FoodListing.h"
 #include "browse/SearchKeyFilter.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "menu/ListZones.h"
+#include "platform/Prompts.h"
+#include "platform/Sounds.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,13 +60,16 @@ FoodBrowser::FoodBrowser(MainWindow& window)
 
     c.listView2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c.listView2, &QWidget::customContextMenuRequested, this, &FoodBrowser::showFoodListMenu);
-    for (const QString& entry : {u"Ajouter au Menu"_qs, u"Voir la Liste Totale des Composants de cet Aliment"_qs,
-                                 u"Voir que ma Sélection de Colonnes des Composants pour cet Aliment"_qs,
-                                 u"Imprimer la Liste Totale des Composants pour cet Aliment"_qs,
-                                 u"Imprimer que ma Sélection de Colonnes de Composants pour cet Aliment"_qs}) {
+    const std::pair<const char*, QString> entries[] = {
+        {"mnAddToMenu", u"Ajouter au Menu"_qs},
+        {"mnFoodReportAll", u"Voir la Liste Totale des Composants de cet Aliment"_qs},
+        {"mnFoodReportShown", u"Voir que ma Sélection de Colonnes des Composants pour cet Aliment"_qs},
+        {"mnFoodPrintAll", u"Imprimer la Liste Totale des Composants pour cet Aliment"_qs},
+        {"mnFoodPrintShown", u"Imprimer que ma Sélection de Colonnes de Composants pour cet Aliment"_qs}};
+    for (const auto& [name, text] : entries) {
         if (!m_mnMenu->isEmpty())
             m_mnMenu->addSeparator();
-        m_mnMenu->addAction(entry);
+        m_mnMenu->addAction(text)->setObjectName(QLatin1String(name));
     }
     m_mnMenu->addSeparator()->setVisible(false);
     m_mnMenu->addAction(u"Agrandir ou Diminuer la Liste"_qs)->setVisible(false);

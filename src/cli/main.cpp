@@ -4,9 +4,10 @@
 #include "cli/CliCommand.h"
 #include "cli/IndicesCommand.h"
 #include "cli/MenuCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/TableCommands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
 
@@ -22,6 +23,8 @@ constexpr std::array kCommands = {
         "indices --taille CM --poids KG --age ANS --sexe Femme|Homme [--objectif 0|1|2] [--activites FICHIER.dep]",
         IndicesCommand::run},
     CliCommand{"menu", "menu FICHIER.men", MenuCommand::run},
+    CliCommand{"report", "report food CODE|menu FICHIER.men [--columns 30,34,36,42] [--pdf SORTIE.pdf]",
+               ReportCommand::run},
 };
 
 int printUsage(QTextStream& err)
@@ -36,7 +39,10 @@ int printUsage(QTextStream& err)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Reports are laid out in their fonts, which takes a GUI application; nothing is ever shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);

@@ -1,11 +1,11 @@
 #include "menu/MenuController.h"
 
 #include "app/MainWindow.h"
-#include "platform/Twips.h"
-#include "platform/WindowRules.h"
 #include "browse/FoodBrowser.h"
 #include "menu/MenuSession.h"
 #include "menu/QuantiteWindow.h"
+#include "platform/Twips.h"
+#include "platform/WindowRules.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,6 +109,10 @@ void MenuController::buildPopups()
                            u"Imprimer ce Menu avec sa Liste Totale de Composants"_qs,
                            u"Imprimer ce Menu qu'avec ma Liste de Sélection de Colonnes"_qs});
     const QList<QAction*> entries = m_mnMenu2->actions();
+    // The report entries, in the order above; the composition reports find them by name.
+    const char* const reportEntries[] = {"mnMenuReportShown", "mnMenuReportAll", "mnMenuPrintAll", "mnMenuPrintShown"};
+    for (int i = 0; i < 4; ++i)
+        entries[6 + 2 * i]->setObjectName(QLatin1String(reportEntries[i]));
     connect(entries[0], &QAction::triggered, this, &MenuController::changeQuantity);
     connect(entries[2], &QAction::triggered, this, [this] {
         m_session.removeLine(selectedMenuRow());
