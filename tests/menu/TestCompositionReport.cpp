@@ -61,7 +61,12 @@ QStringList lines(const QTextDocument& document)
 
 QStringList componentLines(const QTextDocument& document)
 {
-    return lines(document).filter(QRegularExpression(u"^ {10}\\S"_qs));
+    QStringList components;
+    for (const QString& line : lines(document)) {
+        if (line.startsWith(kIndent))
+            components << line;
+    }
+    return components;
 }
 
 QString menuDate()
@@ -150,10 +155,10 @@ void TestCompositionReport::everyParagraphHasTheFourTabStops()
     QTextDocument document;
     CompositionReport::buildMenuReport(document, sampleMenu(), menuDate(), {});
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QList<qreal> positions;
+        QList<int> positions;
         for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
-            positions << tab.position * 15; // back to twips
-        QCOMPARE(positions, QList<qreal>({10, 6000, 8000, 14000}));
+            positions << qRound(tab.position * 15); // back to twips
+        QCOMPARE(positions, QList<int>({10, 6000, 8000, 14000}));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "browse/FoodBrowser.h"
+#include "columns/ColumnSelector.h"
 #include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 #include "menu/PageDetailsWindow.h"
@@ -7,6 +8,7 @@
 #include "platform/SystemPrinter.h"
 
 #include "RunningProgram.h"
+#include "TestFiles.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -88,7 +90,11 @@ private:
 void TestReportWindows::init()
 {
     m_program = std::make_unique<RunningProgram>();
+    // The usual choice of columns: components 30, 34, 36 and 42.
+    QVERIFY(TestFiles::writeBytes(m_program->folder.filePath(u"lst.col"_qs),
+                                  QByteArray(29, '0') + "1000101000001" + QByteArray(19, '0')));
     QVERIFY(m_program->start());
+    m_program->application.columnSelector()->loadColumnSelection(); // what the load's 10 ms timer runs
 }
 
 void TestReportWindows::listAndSelect(const QString& query, int row)
