@@ -1,5 +1,7 @@
 #include "platform/DocumentPrinting.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -11,6 +13,10 @@
 namespace DocumentPrinting {
 
 namespace {
+
+constexpr double kMarginMm = 10;
+constexpr double kLayoutDpi = 96;
+constexpr double kInchInMetres = 0.0254;
 
 void turnToGrey(QTextDocument& document)
 {
@@ -43,9 +49,18 @@ void turnToGrey(QTextDocument& document)
 void printDocument(const QTextDocument& document, const PrintSettings& settings, QPagedPaintDevice& device)
 {
     device.setPageOrientation(settings.orientation);
+    device.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
     std::unique_ptr<QTextDocument> copy(document.clone());
     if (!settings.colour)
         turnToGrey(*copy);
+    // Laid out as on screen, at 96 dots per inch, where the tab stops are placed, on pages the size
+    // of the printable area: the rightmost column then fits on a landscape page.
+    QImage layoutDevice(1, 1, QImage::Format_RGB32);
+    layoutDevice.setDotsPerMeterX(qRound(kLayoutDpi / kInchInMetres));
+    layoutDevice.setDotsPerMeterY(qRound(kLayoutDpi / kInchInMetres));
+    copy->documentLayout()->setPaintDevice(&layoutDevice);
+    const QRectF area = device.pageLayout().paintRect(QPageLayout::Inch);
+    copy->setPageSize(area.size() * kLayoutDpi);
     copy->print(&device);
 }
 
