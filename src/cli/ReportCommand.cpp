@@ -1,5 +1,6 @@
 #include "cli/ReportCommand.h"
 
+#include "browse/FoodListing.h"
 #include "browse/ListColumns.h"
 #include "cli/TableCommands.h"
 #include "foodbase/FoodTable.h"
@@ -70,8 +71,8 @@ bool buildFood(QTextDocument& document, const Options& options, QTextStream& err
         captions << column.caption;
     for (int row = 1; row < table.rowCount(); ++row) {
         if (table.cell(row, 2) == options.target) {
-            CompositionReport::buildFoodReport(document, CompositionReport::foodReport(table, row, captions),
-                                               options.columns);
+            CompositionReport::buildFoodReport(
+                document, CompositionReport::foodReport(FoodListing::listRow(table, row), captions), options.columns);
             return true;
         }
     }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -40,15 +41,18 @@ int printUsage(QTextStream& err)
 int main(int argc, char* argv[])
 {
     // Reports are laid out in their fonts, which takes a GUI application; nothing is ever shown.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    // The other commands keep to a plain one.
+    const bool laysOutText = argc > 1 && qstrcmp(argv[1], "report") == 0;
+    if (laysOutText && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app =
+        laysOutText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app->arguments().mid(1);
     if (arguments.isEmpty())
         return printUsage(err);
     const QString name = arguments.takeFirst();

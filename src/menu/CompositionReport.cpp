@@ -1,6 +1,5 @@
 #include "menu/CompositionReport.h"
 
-#include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 #include "platform/Twips.h"
 
@@ -92,13 +91,10 @@ void writeComponentLines(ReportWriter& writer, const ReportColumns& columns, dou
 
 } // namespace
 
-FoodReport foodReport(const FoodTable& table, int row, const QStringList& foodListCaptions)
+FoodReport foodReport(const QStringList& foodListRow, const QStringList& foodListCaptions)
 {
-    FoodReport food{table.groupName(row), table.foodName(row), {}, {}};
-    for (int k = 1; k <= kComponentCount; ++k) {
-        food.captions << foodListCaptions.value(k + 3);
-        food.values << TextRules::displayValue(table.cell(row, k + 3));
-    }
+    FoodReport food{foodListRow.value(1), foodListRow.value(3), foodListCaptions.mid(4, kComponentCount),
+                    foodListRow.mid(4, kComponentCount)};
     return food;
 }
 

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QStringList>
 
-class FoodTable;
 class QLocale;
 class QDate;
 class QTextDocument;
@@ -39,9 +38,9 @@ namespace CompositionReport {
 
 inline constexpr int kComponentCount = 61;
 
-// The report of table row `row`: its names as stored, its components as the food list shows them,
-// captioned with the food list's captions (group code, group name, food code, food name, components).
-FoodReport foodReport(const FoodTable& table, int row, const QStringList& foodListCaptions);
+// The report of a row of the food list, captioned with the food list's captions (both: group code,
+// group name, food code, food name, then the components).
+FoodReport foodReport(const QStringList& foodListRow, const QStringList& foodListCaptions);
 
 // The date of a menu report's title in the locale's short format.
 QString reportDate(const QDate& date, const QLocale& locale);

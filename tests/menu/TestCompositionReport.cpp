@@ -1,3 +1,4 @@
+#include "browse/FoodListing.h"
 #include "foodbase/FoodTable.h"
 #include "menu/CompositionReport.h"
 #include "menu/MealMenu.h"
@@ -171,7 +172,7 @@ void TestCompositionReport::foodNamesAsStored()
     QStringList captions;
     for (int j = 0; j < 65; ++j)
         captions << u"c%1"_qs.arg(j);
-    const FoodReport food = CompositionReport::foodReport(table, 1, captions);
+    const FoodReport food = CompositionReport::foodReport(FoodListing::listRow(table, 1), captions);
     QCOMPARE(food.groupName, u"2E-06"_qs);
     QCOMPARE(food.foodName, u"1.50E-06"_qs);
     QCOMPARE(food.captions.first(), u"c4"_qs);
