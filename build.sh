@@ -40,7 +40,7 @@ test)
     export QT_QPA_PLATFORM=offscreen
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     chmod 700 "$XDG_RUNTIME_DIR"
-    cd build && ctest --output-on-failure
+    cd build && ctest --output-on-failure --no-tests=error
     ;;
 *)
     echo "usage: $0 run|test" >&2

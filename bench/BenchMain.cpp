@@ -74,22 +74,22 @@ int main(int argc, char* argv[])
             21, [] {},
             [&] {
                 listing();
-                window.controls().listView2->viewport()->repaint();
+                window.controls().lists.foodList->viewport()->repaint();
             });
     };
-    const int cheeses = window.controls().combo1->findText(u"Fromages affinés à pâte dure"_qs);
+    const int cheeses = window.controls().searchBar.categoryList->findText(u"Fromages affinés à pâte dure"_qs);
     report("category listing (Fromages affinés à pâte dure)", listed([&] {
-               window.controls().combo1->setCurrentIndex(cheeses);
+               window.controls().searchBar.categoryList->setCurrentIndex(cheeses);
                browser.listCategory();
            }),
            10);
     report("search \"pate\" (210 foods)", listed([&] {
-               window.controls().text1->setText(u"pate"_qs);
+               window.controls().searchBar.searchBox->setText(u"pate"_qs);
                browser.searchFoods();
            }),
            10);
     report("search \"toute la base\" (2642 foods)", listed([&] {
-               window.controls().text1->setText(u"toute la base"_qs);
+               window.controls().searchBar.searchBox->setText(u"toute la base"_qs);
                browser.searchFoods();
            }),
            100);

@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
 #include "platform/WindowRules.h"
+#include "workspace/Workspace.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -23,6 +24,7 @@ Application::Application(const AppFolder& folder, Services services)
     : m_folder(folder)
     , m_services(services)
     , m_instance(folder)
+    , m_workspace(std::make_unique<Workspace>(folder, services))
 {}
 
 Application::~Application() = default;
@@ -51,26 +53,35 @@ bool Application::start()
     m_multi = std::make_unique<MultiWindow>();
     m_typeRegime = std::make_unique<TypeRegimeWindow>();
 
-    m_mainWindow = std::make_unique<MainWindow>(m_folder, m_services, [this] { return m_typeRegime->baseName(); });
-    QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_reglages.get(),
+    m_workspace->setBaseNameSource([this] { return m_typeRegime->baseName(); });
+    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, m_reglages.get(),
                      &ReglagesWindow::setComponentCaptions);
-    QObject::connect(m_mainWindow.get(), &MainWindow::componentCaptionsChanged, m_multi.get(),
+    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, m_multi.get(),
                      &MultiWindow::setComponentCaptions);
-    m_foodBrowser = new FoodBrowser(*m_mainWindow);
-    m_columnSelector = new ColumnSelector(*m_reglages, *m_mainWindow, *m_foodBrowser);
-    m_menuController = new MenuController(*m_mainWindow, *m_foodBrowser);
-    m_reportSource = std::make_unique<MainWindowReportSource>(*m_mainWindow);
+
+    // Each controller gets the workspace and its own controls; they meet only here.
+    m_mainWindow = std::make_unique<MainWindow>(*m_workspace);
+    const MainWindowControls& controls = m_mainWindow->controls();
+    m_foodBrowser =
+        new FoodBrowser(*m_workspace, controls.searchBar, controls.lists, controls.side.columns, m_mainWindow.get());
+    m_columnSelector = new ColumnSelector(*m_reglages, *m_workspace, controls.side.columns, m_mainWindow.get());
+    m_menuController = new MenuController(*m_workspace, controls.lists, controls.side.menus, m_mainWindow.get());
+    QObject::connect(m_foodBrowser, &FoodBrowser::addToMenuRequested, m_menuController, &MenuController::addFoodToMenu);
+    QObject::connect(m_menuController, &MenuController::menuChanged, m_foodBrowser,
+                     &FoodBrowser::scheduleMenuColumnFit);
+    m_reportSource = std::make_unique<MainWindowReportSource>(*m_workspace, *controls.lists.foodList);
     m_reports = new CompositionReports(*m_reportSource, m_services, m_folder, *m_mainWindow);
     m_reports->connectEntries(m_foodBrowser->foodListMenu(), m_menuController->menuListMenu(),
-                              m_mainWindow->controls().command35);
+                              controls.side.menus.printMenuButton);
     // Every load rebuilds the lists' columns. 10 ms later the saved column choice is applied, then
     // the columns are coloured: both timers share one interval, so they fire in this order.
-    QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
-    QObject::connect(m_mainWindow.get(), &MainWindow::foodTableLoaded, m_foodBrowser, &FoodBrowser::scheduleColouring);
+    QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
+    QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, m_foodBrowser, &FoodBrowser::scheduleColouring);
     if (!m_mainWindow->open())
         return false;
 
     m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
-    m_help = std::make_unique<HelpActions>(*m_mainWindow, m_internetCheck->check());
+    m_help =
+        std::make_unique<HelpActions>(*m_workspace, controls.side.help, m_mainWindow.get(), m_internetCheck->check());
     return true;
 }

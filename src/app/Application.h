@@ -8,16 +8,17 @@
 #include <memory>
 
 class ColumnSelector;
+class CompositionReports;
 class FoodBrowser;
 class HelpActions;
 class InternetCheckWindow;
-class CompositionReports;
 class MainWindow;
 class MainWindowReportSource;
 class MenuController;
 class MultiWindow;
 class ReglagesWindow;
 class TypeRegimeWindow;
+class Workspace;
 
 class Application {
 public:
@@ -28,6 +29,8 @@ public:
     // already reported).
     bool start();
 
+    // What the main window shows; every window that opens from it works on this.
+    Workspace& workspace() const { return *m_workspace; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
     ColumnSelector* columnSelector() const { return m_columnSelector; }
@@ -43,15 +46,17 @@ private:
     AppFolder m_folder;
     Services m_services;
     SingleInstance m_instance;
+    std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ReglagesWindow> m_reglages;
     std::unique_ptr<MultiWindow> m_multi;
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;
+    // What the reports read; it outlives the main window, which owns the reports.
+    std::unique_ptr<MainWindowReportSource> m_reportSource;
     std::unique_ptr<MainWindow> m_mainWindow;
     FoodBrowser* m_foodBrowser = nullptr;       // owned by the main window
     ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
     MenuController* m_menuController = nullptr; // owned by the main window
+    CompositionReports* m_reports = nullptr;    // owned by the main window
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
     std::unique_ptr<HelpActions> m_help;
-    std::unique_ptr<MainWindowReportSource> m_reportSource;
-    CompositionReports* m_reports = nullptr; // owned by the main window
 };

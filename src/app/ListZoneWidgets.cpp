@@ -1,6 +1,5 @@
 #include "app/ListZoneWidgets.h"
 
-#include "app/MainWindowControls.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -17,30 +16,40 @@ void place(QWidget* list, int top, int height)
 
 void ListZoneWidgets::setFoodListPlace(int top, int height)
 {
-    place(m_controls.listView2, top, height);
+    place(m_controls.foodList, top, height);
 }
 
 void ListZoneWidgets::setMenuListPlace(int top, int height)
 {
-    place(m_controls.listView1, top, height);
+    place(m_controls.menuList, top, height);
 }
 
 void ListZoneWidgets::setFoodListVisible(bool visible)
 {
-    m_controls.listView2->setVisible(visible);
+    m_controls.foodList->setVisible(visible);
 }
 
 void ListZoneWidgets::setMenuListVisible(bool visible)
 {
-    m_controls.listView1->setVisible(visible);
+    m_controls.menuList->setVisible(visible);
 }
 
 void ListZoneWidgets::showMenuTitle()
 {
-    m_controls.label5->show();
+    m_controls.menuTitle->show();
+}
+
+void ListZoneWidgets::bringFoodListToFront()
+{
+    m_controls.foodList->raise();
+}
+
+void ListZoneWidgets::bringMenuListToFront()
+{
+    m_controls.menuList->raise();
 }
 
 void ListZoneWidgets::hideStartPicture()
 {
-    m_controls.image2->hide();
+    m_controls.welcomePicture->hide();
 }

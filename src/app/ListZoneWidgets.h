@@ -3,11 +3,11 @@
 
 #include "menu/ListZones.h"
 
-struct MainWindowControls;
+#include "workspace/ControlGroups.h"
 
 class ListZoneWidgets final : public ListZoneView {
 public:
-    explicit ListZoneWidgets(const MainWindowControls& controls)
+    explicit ListZoneWidgets(const ListArea& controls)
         : m_controls(controls)
     {}
 
@@ -16,8 +16,10 @@ public:
     void setFoodListVisible(bool visible) override;
     void setMenuListVisible(bool visible) override;
     void showMenuTitle() override;
+    void bringFoodListToFront() override;
+    void bringMenuListToFront() override;
     void hideStartPicture() override;
 
 private:
-    const MainWindowControls& m_controls;
+    const ListArea& m_controls;
 };

@@ -1,22 +1,25 @@
 #include "app/MainWindow.h"
 
-#include "platform/Clock.h"
+#include "workspace/Workspace.h"
+
 #include "app/MainWindowLayout.h"
+#include "browse/ListColumns.h"
+#include "foodbase/BaseNames.h"
+#include "foodbase/CategoryList.h"
+#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/FoodFileReader.h"
+#include "platform/Clock.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 #include "platform/WorkingFiles.h"
-#include "browse/ListColumns.h"
-#include "foodbase/BaseNames.h"
-#include "foodbase/CategoryList.h"
-#include "foodbase/ComponentCatalogue.h"
-#include "foodbase/FoodFileReader.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -33,32 +36,18 @@ const QString kCaption = u"Calorama...Créateur de Plats et de Menus Diététiqu
 // without slowing the load down.
 constexpr int kLinesBetweenEvents = 64;
 
-const QStringList kDietTypes = {u"Diabétique"_qs,   u"Hypercalorique"_qs, u"Hypocalorique"_qs, u"Sans Résidu"_qs,
-                                u"Sans Sel"_qs,     u"Dé-Sodé"_qs,        u"Hyposodé"_qs,      u"Anticonstipation"_qs,
-                                u"Antiulcéreux"_qs, u"Hypolipidique"_qs};
-
 QSize normalClientSize()
 {
     return {Twips::toPixels(MainWindowLayout::kClientWidth), Twips::toPixels(MainWindowLayout::kClientHeight)};
 }
 
-void setColumnWidths(QTableView* list, const QList<ListColumn>& columns)
-{
-    for (int i = 0; i < columns.size(); ++i)
-        list->horizontalHeader()->resizeSection(i, Twips::toPixels(columns[i].widthTwips));
-}
-
 } // namespace
 
-MainWindow::MainWindow(const AppFolder& folder, Services services, BaseNameSource baseName, QWidget* parent)
+MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinMaxButtonsHint)
-    , m_folder(folder)
-    , m_services(services)
-    , m_baseName(std::move(baseName))
+    , m_workspace(workspace)
     , m_controls(MainWindowControls::build(this))
-    , m_menu(services)
-    , m_zoneWidgets(m_controls)
-    , m_listZones(m_zoneWidgets)
+    , m_zoneWidgets(m_controls.lists)
 {
     setObjectName(u"regime"_qs);
     setWindowTitle(kCaption);
@@ -69,42 +58,60 @@ MainWindow::MainWindow(const AppFolder& folder, Services services, BaseNameSourc
     resize(normalClientSize());
     WindowRules::centreOnScreen(this);
 
-    m_controls.listView2->setModel(&m_foodList);
-    m_controls.listView1->setModel(&m_menu.menu());
-    m_menu.menu().setRowIcon(QIcon(u":/pictures/menu-line.svg"_qs));
-    m_menu.menu().setColumnWidthSource(
-        [this](int column) { return Twips::fromPixels(m_controls.listView1->columnWidth(column)); });
-    connect(m_controls.cmdQuit, &QPushButton::clicked, this, &MainWindow::exitProgram);
-    connect(m_controls.cmdCharger, &QPushButton::clicked, this, &MainWindow::reloadFoodBase);
-    connect(m_controls.myButton2, &QToolButton::clicked, this, [this] { m_listZones.cycle(); });
+    const ListArea& lists = m_controls.lists;
+    lists.foodList->setModel(&workspace.foodList());
+    lists.menuList->setModel(&workspace.menuList());
+    workspace.listZones().setView(&m_zoneWidgets);
+    workspace.menuList().setRowIcon(QIcon(u":/pictures/menu-line.svg"_qs));
+    workspace.menuList().setColumnWidthSource(
+        [this](int column) { return Twips::fromPixels(m_controls.lists.menuList->columnWidth(column)); });
+    connect(&workspace, &Workspace::columnWidthChanged, this,
+            [this](ColumnMap::ListKind list, int column, int widthTwips) {
+                QTableView* view =
+                    list == ColumnMap::ListKind::Food ? m_controls.lists.foodList : m_controls.lists.menuList;
+                view->horizontalHeader()->resizeSection(column, Twips::toPixels(widthTwips));
+            });
+    for (const auto& [view, list] :
+         {std::pair{lists.foodList, ColumnMap::ListKind::Food}, std::pair{lists.menuList, ColumnMap::ListKind::Menu}}) {
+        connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this, list](int column, int, int width) {
+            m_workspace.recordColumnWidth(list, column, Twips::fromPixels(width));
+        });
+    }
+    connect(&workspace, &Workspace::sourceCaptionChanged, m_controls.searchBar.sourceCaption, &QLabel::setText);
+    connect(&workspace, &Workspace::reloadRequested, this, &MainWindow::loadFoodTable);
+    connect(m_controls.side.windows.exitButton, &QPushButton::clicked, this, &MainWindow::exitProgram);
+    connect(m_controls.loading.reloadButton, &QPushButton::clicked, this, &MainWindow::reloadFoodBase);
+    connect(lists.zonesButton, &QToolButton::clicked, this, [this] { m_workspace.listZones().cycle(); });
 
-    m_timer6.setSingleShot(true);
-    m_timer6.setInterval(1000);
-    connect(&m_timer6, &QTimer::timeout, this, [this] {
-        const bool complete = m_controls.label11->text() == BaseNames::kFullTable;
-        m_controls.label9->setText((complete ? u"Analyse des Données pour Tous les Types de Régimes"_qs
-                                             : u"Analyse des Données pour le Type de Régime"_qs) +
-                                   u"\r\n"_qs + m_controls.label11->text());
+    m_loadingCaptionTimer.setSingleShot(true);
+    m_loadingCaptionTimer.setInterval(1000);
+    connect(&m_loadingCaptionTimer, &QTimer::timeout, this, [this] {
+        const QString& source = m_workspace.sourceCaption();
+        const bool complete = source == BaseNames::kFullTable;
+        m_controls.loading.loadingCaption->setText((complete ? u"Analyse des Données pour Tous les Types de Régimes"_qs
+                                                             : u"Analyse des Données pour le Type de Régime"_qs) +
+                                                   u"\r\n"_qs + source);
     });
-    m_timer7.setSingleShot(true);
-    connect(&m_timer7, &QTimer::timeout, this, &MainWindow::blinkBaseName);
-    m_timer7.start(500);
+    m_baseNameFade = new QGraphicsOpacityEffect(m_controls.searchBar.sourceCaption);
+    m_baseNameFade->setOpacity(1);
+    m_controls.searchBar.sourceCaption->setGraphicsEffect(m_baseNameFade);
+    m_baseNameBlinkTimer.setSingleShot(true);
+    connect(&m_baseNameBlinkTimer, &QTimer::timeout, this, &MainWindow::blinkBaseName);
+    m_baseNameBlinkTimer.start(500);
 }
 
 bool MainWindow::open()
 {
     show();
-    m_controls.label7->setToolTip(
+    m_controls.searchBar.resultCount->setToolTip(
         u"Ceci est une Sélection de la Base d'Aliments correspondant au Type de Régime...(ci-dessous)"_qs);
-    m_controls.combo3->addItems(kDietTypes);
-    m_controls.combo3->model()->sort(0);
-    m_controls.combo4->addItems(ComponentCatalogue::fieldNames());
 
-    QString error = WorkingFiles::replaceWorkingFoodFile(m_folder, m_services.clock);
+    const AppFolder& folder = m_workspace.folder();
+    QString error = WorkingFiles::replaceWorkingFoodFile(folder, m_workspace.services().clock);
     if (error.isEmpty())
-        error = WorkingFiles::writeManifestIfMissing(m_folder, m_services.clock);
+        error = WorkingFiles::writeManifestIfMissing(folder, m_workspace.services().clock);
     if (!error.isEmpty()) {
-        reportLoadFailure(m_folder.workingFoodFile(), 0, error);
+        reportLoadFailure(m_workspace.baseFile(), 0, error);
         return false;
     }
     return reloadFoodBase();
@@ -112,7 +119,7 @@ bool MainWindow::open()
 
 bool MainWindow::reloadFoodBase()
 {
-    m_controls.label11->setText(baseName());
+    m_workspace.setSourceCaption(m_workspace.baseName());
     return loadFoodTable();
 }
 
@@ -120,12 +127,12 @@ bool MainWindow::loadFoodTable()
 {
     showLoadingDisplay();
 
-    const QString path = m_folder.workingFoodFile();
+    const QString path = m_workspace.baseFile();
     FoodFileReader reader(path);
     reader.setProgress([this](int row, int rowCount) {
-        m_controls.pb1->setValue(row * 100 / rowCount);
+        m_controls.searchBar.loadProgress->setValue(row * 100 / rowCount);
         if (row % kLinesBetweenEvents == 0) {
-            m_controls.label8->setText(QString::number(row));
+            m_controls.loading.loadedRowCount->setText(QString::number(row));
             QCoreApplication::processEvents();
         }
     });
@@ -134,69 +141,59 @@ bool MainWindow::loadFoodTable()
         reportLoadFailure(path, reader.error().line, reader.error().reason);
         return false;
     }
-    m_table = std::move(*table);
+    rebuildListColumns(std::move(*table));
 
-    rebuildListColumns();
-    m_controls.label7->setText(u"Total Résultat (%1)"_qs.arg(m_table.foodCount()));
-    fillCategoryList();
-    m_controls.listView1->setEnabled(true);
-    m_controls.listView2->setEnabled(true);
-    m_controls.pb1->hide();
-    m_controls.label4->setText(CategoryList::countsTitle(m_controls.combo1->count(), m_table.foodCount(),
-                                                         baseName() == BaseNames::kFullTable));
+    const SearchBar& bar = m_controls.searchBar;
+    const int foods = m_workspace.foodTable().foodCount();
+    bar.resultCount->setText(u"Total Résultat (%1)"_qs.arg(foods));
+    bar.categoryList->addItems(CategoryList::entries(m_workspace.foodTable()));
+    m_controls.lists.menuList->setEnabled(true);
+    m_controls.lists.foodList->setEnabled(true);
+    bar.loadProgress->hide();
+    bar.title->setText(
+        CategoryList::countsTitle(bar.categoryList->count(), foods, m_workspace.baseName() == BaseNames::kFullTable));
     hideLoadingDisplay();
-    m_services.sounds.playFound();
-    Q_EMIT foodTableLoaded();
+    m_workspace.services().sounds.playFound();
+    m_workspace.announceLoaded();
     return true;
-}
-
-bool MainWindow::isComponentShown(ListKind list, int k) const
-{
-    const QTableView* view = list == ListKind::Food ? m_controls.listView2 : m_controls.listView1;
-    const int column = list == ListKind::Food ? k + 3 : k + 2;
-    return view->horizontalHeader()->sectionSize(column) > 0;
-}
-
-void MainWindow::setComponentColumnWidth(int k, int widthTwips)
-{
-    const int width = Twips::toPixels(widthTwips);
-    m_controls.listView2->horizontalHeader()->resizeSection(k + 3, width);
-    m_controls.listView1->horizontalHeader()->resizeSection(k + 2, width);
 }
 
 void MainWindow::exitProgram()
 {
-    m_controls.picture3->show();
-    WorkingFiles::removeWorkingFoodFile(m_folder, m_services.clock);
-    m_services.exit.endNow();
+    m_controls.loading.buttonCover->show();
+    WorkingFiles::removeWorkingFoodFile(m_workspace.folder(), m_workspace.services().clock);
+    m_workspace.services().exit.endNow();
 }
 
 void MainWindow::showLoadingDisplay()
 {
-    m_controls.picture3->show();
-    m_controls.picture3->raise();
-    m_controls.picture6->show();
-    m_controls.picture6->raise();
-    m_timer6.start();
-    m_controls.label9->setText(u"Préchargement de la Base d'Aliments Principale\r\n\r\n"_qs + baseName());
-    m_controls.pb1->setRange(0, 100);
-    m_controls.pb1->setValue(0);
-    m_controls.pb1->show();
-    m_controls.combo1->clear();
-    m_controls.combo1->setEnabled(true);
-    m_controls.combo1->hide();
-    m_controls.command3->hide();
-    m_controls.label8->show();
+    const LoadingDisplay& loading = m_controls.loading;
+    const SearchBar& bar = m_controls.searchBar;
+    loading.buttonCover->show();
+    loading.buttonCover->raise();
+    loading.loadingPanel->show();
+    loading.loadingPanel->raise();
+    m_loadingCaptionTimer.start();
+    loading.loadingCaption->setText(u"Préchargement de la Base d'Aliments Principale\r\n\r\n"_qs +
+                                    m_workspace.baseName());
+    bar.loadProgress->setRange(0, 100);
+    bar.loadProgress->setValue(0);
+    bar.loadProgress->show();
+    bar.categoryList->clear();
+    bar.categoryList->setEnabled(true);
+    bar.categoryList->hide();
+    bar.searchButton->hide();
+    loading.loadedRowCount->show();
 }
 
 void MainWindow::hideLoadingDisplay()
 {
-    m_controls.picture3->hide();
-    m_controls.combo1->show();
-    m_controls.picture6->hide();
-    m_timer6.stop();
-    m_controls.label8->hide();
-    m_controls.command3->show();
+    m_controls.loading.buttonCover->hide();
+    m_controls.searchBar.categoryList->show();
+    m_controls.loading.loadingPanel->hide();
+    m_loadingCaptionTimer.stop();
+    m_controls.loading.loadedRowCount->hide();
+    m_controls.searchBar.searchButton->show();
 }
 
 void MainWindow::reportLoadFailure(const QString& path, int line, const QString& reason)
@@ -207,39 +204,25 @@ void MainWindow::reportLoadFailure(const QString& path, int line, const QString&
     if (line > 0)
         text += u"Ligne %1 : "_qs.arg(line);
     text += reason + u"\r\n\r\nLe programme va s'arrêter."_qs;
-    m_services.prompts.ask({u"Chargement de la Base d'Aliments..."_qs, text, PromptIcon::Critical, PromptButtons::Ok});
-    m_services.exit.endNow();
+    m_workspace.services().prompts.ask(
+        {u"Chargement de la Base d'Aliments..."_qs, text, PromptIcon::Critical, PromptButtons::Ok});
+    m_workspace.services().exit.endNow();
 }
 
-void MainWindow::rebuildListColumns()
+void MainWindow::rebuildListColumns(FoodTable table)
 {
     const QFont listFont = WindowRules::timesFont(9.75);
     const ListColumns columns = buildListColumns(
-        m_table, [&listFont](const QString& text) { return WindowRules::textWidthTwips(listFont, text); });
-
-    auto captionsOf = [](const QList<ListColumn>& list) {
-        QStringList captions;
-        for (const ListColumn& column : list)
-            captions << column.caption;
-        return captions;
-    };
-    m_foodList.setColumns(captionsOf(columns.foodList));
-    m_menu.menu().setColumns(captionsOf(columns.menuList));
-    setColumnWidths(m_controls.listView2, columns.foodList);
-    setColumnWidths(m_controls.listView1, columns.menuList);
-    Q_EMIT componentCaptionsChanged(columns.componentCaptions);
-}
-
-void MainWindow::fillCategoryList()
-{
-    m_controls.combo1->addItems(CategoryList::entries(m_table));
+        table, [&listFont](const QString& text) { return WindowRules::textWidthTwips(listFont, text); });
+    m_workspace.setFoodTable(std::move(table), columns);
 }
 
 void MainWindow::blinkBaseName()
 {
-    QLabel* label = m_controls.label11;
-    label->setHidden(!label->isHidden());
-    m_timer7.start(label->isHidden() ? 200 : 1000);
+    // The label fades rather than hides, so that its tooltip still shows while it is blank.
+    const bool shown = m_baseNameFade->opacity() > 0;
+    m_baseNameFade->setOpacity(shown ? 0 : 1);
+    m_baseNameBlinkTimer.start(shown ? 200 : 1000);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -257,9 +240,12 @@ void MainWindow::applyLayout()
         return;
     }
     const MainWindowLayout::Geometry geometry = MainWindowLayout::forState(normal, Twips::fromPixels(width()));
-    m_controls.picture4->move(Twips::toPixels(geometry.panelLeft), 0);
-    for (QWidget* list : {static_cast<QWidget*>(m_controls.listView1), static_cast<QWidget*>(m_controls.listView2)})
+    m_controls.side.panel->move(Twips::toPixels(geometry.panelLeft), 0);
+    const ListArea& lists = m_controls.lists;
+    for (QWidget* list : {static_cast<QWidget*>(lists.menuList), static_cast<QWidget*>(lists.foodList)})
         list->resize(Twips::toPixels(geometry.listWidth), list->height());
-    m_controls.label7->resize(Twips::toPixels(geometry.label7Width), m_controls.label7->height());
-    m_controls.label11->resize(Twips::toPixels(geometry.label11Width), m_controls.label11->height());
+    QLabel* count = m_controls.searchBar.resultCount;
+    count->resize(Twips::toPixels(geometry.label7Width), count->height());
+    QLabel* source = m_controls.searchBar.sourceCaption;
+    source->resize(Twips::toPixels(geometry.label11Width), source->height());
 }

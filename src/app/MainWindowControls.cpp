@@ -64,91 +64,112 @@ struct PanelButton {
     QRect twips;
 };
 
+// Each entry names its control's place in the groups and its original identifier.
 struct CaptionButton {
-    QPushButton* MainWindowControls::*control;
+    QPushButton*& (*control)(MainWindowControls&);
+    const char16_t* identifier;
     PanelButton button;
 };
 
 struct PictureButton {
-    QToolButton* MainWindowControls::*control;
+    QToolButton*& (*control)(MainWindowControls&);
+    const char16_t* identifier;
     PanelButton button;
 };
 
 const CaptionButton kCaptionButtons[] = {
-    {&MainWindowControls::command6,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.help.aboutButton; },
+     u"Command6",
      {u"?",
       u"Infos:",
       u"Cliquer ICI pour avoir des Infos sur l'Origine des Données du programme....",
       {1560, 120, 255, 495}}},
-    {&MainWindowControls::myButton3,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.windows.conditionSearchButton; },
+     u"MyButton3",
      {u"Recherche Conditionnelle",
       u"Recherche:",
       u"Cliquer ICI pour Définir vos Conditions pour votre Régime...",
       {120, 720, 1695, 495}}},
-    {&MainWindowControls::myButton5,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.windows.dietTypeButton; },
+     u"MyButton5",
      {u"Type Régime", u"Type de Menu:", u"Cliquer pour Choisir le Type de Menu à Créer...", {120, 1920, 1095, 495}}},
-    {&MainWindowControls::command2,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.columns.columnChoiceButton; },
+     u"Command2",
      {u"Choix des Colonnes",
       u"Réglages:",
       u"Cliquer ICI pour Choisir vos Colonnes de renseignements et Détails...",
       {120, 2520, 1695, 495}}},
-    {&MainWindowControls::command35,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.menus.printMenuButton; },
+     u"Command35",
      {u"Imprimer le Menu",
       u"Impression :",
       u"Cliquez ici pour Imprimer le Menu Actuellement Affichée...",
       {120, 3120, 1695, 495}}},
-    {&MainWindowControls::myButton1,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.menus.saveMenuButton; },
+     u"MyButton1",
      {u"Enregistrer  Menu", u"Enregistrer:", u"Cliquer ICI pour Enregistrer le Menu...", {120, 3720, 1695, 495}}},
-    {&MainWindowControls::command5,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.menus.createMenuButton; },
+     u"Command5",
      {u"Créer Menu", u"Menu:", u"Cliquer ICI pour (Créer/Annuler) un Menu...", {120, 4320, 1095, 495}}},
-    {&MainWindowControls::command4,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.menus.savedMenusButton; },
+     u"Command4",
      {u"Mes Menus",
       u"Menus Enregistrés:",
       u"Cliquer ICI pour Choisir parmis vos Menus Enregistrés...",
       {120, 4920, 1095, 495}}},
-    {&MainWindowControls::cmdQuit,
+    {[](MainWindowControls& c) -> QPushButton*& { return c.side.windows.exitButton; },
+     u"cmdQuit",
      {u"Exit", u"Quitter:", u"Cliquer ICI pour Arrêter le Programme...", {720, 7560, 1095, 495}}},
 };
 
 const PictureButton kPictureButtons[] = {
-    {&MainWindowControls::myButton10,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.help.videoHelpButton; },
+     u"MyButton10",
      {u"help-video", u"Aide en Vidéos:", u"Cliquer pour Afficher l'Aide en Vidéos...", {120, 120, 855, 495}}},
-    {&MainWindowControls::myButton4,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.help.contactButton; },
+     u"MyButton4",
      {u"message",
       u"Message à l'auteur:",
       u"Envoyer un Message ou une Suggestion à l'auteur...",
       {1080, 120, 375, 495}}},
-    {&MainWindowControls::myButton13,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.columns.allColumnsButton; },
+     u"MyButton13",
      {u"all-columns",
       u"Liste dans (Réglages):",
       u"Cliquer ICI pour Afficher les (61) Colonnes de Détails...",
       {120, 1320, 495, 495}}},
-    {&MainWindowControls::myButton8,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.columns.myColumnsButton; },
+     u"MyButton8",
      {u"my-columns",
       u"Liste dans (Réglages):",
       u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de Colonnes à Afficher et Enregistrée au paravant...",
       {720, 1320, 495, 495}}},
-    {&MainWindowControls::myButton6,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.columns.colourColumnsButton; },
+     u"MyButton6",
      {u"colour-columns",
       u"Colorier les Colonnes:",
       u"Cliquer ICI pour Colorier les Colonnes Alternativement...",
       {1320, 1320, 495, 495}}},
-    {&MainWindowControls::myButton12,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.windows.indicesButton; },
+     u"MyButton12",
      {u"indices",
       u"Indice et Stats:",
       u"Cliquer ICI pour Calculer votre Indice Corporel et de Masse Grasse...",
       {1320, 1920, 495, 495}}},
-    {&MainWindowControls::myButton9,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.menus.deleteMenuButton; },
+     u"MyButton9",
      {u"delete-menu",
       u"Suprimer un Menu:",
       u"Cliquer ICI pour Supprimer un Menu déjà Enregistré...",
       {1320, 4320, 495, 495}}},
-    {&MainWindowControls::myButton11,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.side.menus.reloadMenuButton; },
+     u"MyButton11",
      {u"reload-menu",
       u"Annuler mes Dernières Modifs:",
       u"Cliquer ICI pour Recharger le Dernier Fichier Demandé...(Si pas Enregistré)...",
       {1320, 4920, 495, 495}}},
-    {&MainWindowControls::myButton2,
+    {[](MainWindowControls& c) -> QToolButton*& { return c.lists.zonesButton; },
+     u"MyButton2",
      {u"list-zones",
       u"Affichage :",
       u"Cliquez ici pour Agrandir/Diminuer la Zone de Liste de votre Choix...",
@@ -161,121 +182,129 @@ void finish(QAbstractButton* button, const PanelButton& spec)
     placeInTwips(button, spec.twips.x(), spec.twips.y(), spec.twips.width(), spec.twips.height());
 }
 
-void buildTopAndMiddle(MainWindowControls& c, QWidget* window)
+template <typename Control> Control* named(Control* control, const char16_t* identifier)
+{
+    control->setObjectName(QString::fromUtf16(identifier));
+    return control;
+}
+
+void buildSearchBar(SearchBar& c, QWidget* window)
 {
     const QString darkBlue = rgb(0, 0, 128);
 
-    c.label4 = label(window, u"(Aide à la Création de Menu) avec la Liste des Catégories et Types d'Aliments "_qs,
-                     timesFont(15.75), darkBlue);
-    c.label4->setAlignment(Qt::AlignCenter);
-    placeInTwips(c.label4, 0, 120, 14250, 375);
+    c.title = named(label(window, u"(Aide à la Création de Menu) avec la Liste des Catégories et Types d'Aliments "_qs,
+                          timesFont(15.75), darkBlue),
+                    u"Label4");
+    c.title->setAlignment(Qt::AlignCenter);
+    placeInTwips(c.title, 0, 120, 14250, 375);
 
-    c.pb1 = new QProgressBar(window);
-    c.pb1->setTextVisible(false);
-    c.pb1->hide();
-    placeInTwips(c.pb1, 120, 480, 14175, 135);
+    c.loadProgress = named(new QProgressBar(window), u"PB1");
+    c.loadProgress->setTextVisible(false);
+    c.loadProgress->hide();
+    placeInTwips(c.loadProgress, 120, 480, 14175, 135);
 
-    c.label1 = new QLabel(u"Faites votre choix de Catégorie dans la Liste ci-dessous"_qs, window);
-    placeInTwips(c.label1, 120, 600, 4455, 240);
-    c.combo1 = new QComboBox(window);
-    c.combo1->setMaxVisibleItems(400 / c.combo1->fontMetrics().height());
-    c.combo1->setToolTip(u"Veuillez Choisir ICI votre Catégorie d'Aliments pour votre Recherche Automatique..."_qs);
-    placeInTwips(c.combo1, 120, 840, 4455, 315);
+    c.categoryCaption =
+        named(new QLabel(u"Faites votre choix de Catégorie dans la Liste ci-dessous"_qs, window), u"Label1");
+    placeInTwips(c.categoryCaption, 120, 600, 4455, 240);
+    c.categoryList = named(new QComboBox(window), u"Combo1");
+    limitDropDownHeight(c.categoryList, 400);
+    c.categoryList->setToolTip(
+        u"Veuillez Choisir ICI votre Catégorie d'Aliments pour votre Recherche Automatique..."_qs);
+    placeInTwips(c.categoryList, 120, 840, 4455, 315);
 
-    c.label3 = new QLabel(u"Rechercher un Aliment en Manuel"_qs, window);
-    placeInTwips(c.label3, 4680, 600, 2775, 240);
-    c.text1 = new QLineEdit(window);
-    c.text1->setFont(timesFont(9.75));
-    c.text1->setStyleSheet(u"color: "_qs + darkBlue);
-    c.text1->setToolTip(u"Saisir ICI le Critère de votre Recherche Manuelle..."_qs);
-    placeInTwips(c.text1, 4680, 840, 2775, 285);
+    c.searchCaption = named(new QLabel(u"Rechercher un Aliment en Manuel"_qs, window), u"Label3");
+    placeInTwips(c.searchCaption, 4680, 600, 2775, 240);
+    c.searchBox = named(new QLineEdit(window), u"Text1");
+    c.searchBox->setFont(timesFont(9.75));
+    c.searchBox->setStyleSheet(u"color: "_qs + darkBlue);
+    c.searchBox->setToolTip(u"Saisir ICI le Critère de votre Recherche Manuelle..."_qs);
+    placeInTwips(c.searchBox, 4680, 840, 2775, 285);
 
-    c.command3 = new QPushButton(u"Lancer la Recherche Manuelle"_qs, window);
-    finish(c.command3, {u"",
-                        u"Recherche:",
-                        u"Cliquer ICI pour Lancer votre Recherche en Manuelle par Critère...",
-                        {7560, 600, 2055, 495}});
+    c.searchButton = named(new QPushButton(u"Lancer la Recherche Manuelle"_qs, window), u"Command3");
+    finish(c.searchButton, {u"",
+                            u"Recherche:",
+                            u"Cliquer ICI pour Lancer votre Recherche en Manuelle par Critère...",
+                            {7560, 600, 2055, 495}});
 
-    c.label7 = label(window, u"Total Résultat ()"_qs, timesFont(9), rgb(64, 64, 64));
-    c.label7->setStyleSheet(u"color: rgb(64, 64, 64); background: white; border: 1px solid gray;"_qs);
-    c.label7->setAlignment(Qt::AlignCenter);
-    placeInTwips(c.label7, 9720, 570, 4455, 285);
+    c.resultCount = named(label(window, u"Total Résultat ()"_qs, timesFont(9), rgb(64, 64, 64)), u"Label7");
+    c.resultCount->setStyleSheet(u"color: rgb(64, 64, 64); background: white; border: 1px solid gray;"_qs);
+    c.resultCount->setAlignment(Qt::AlignCenter);
+    placeInTwips(c.resultCount, 9720, 570, 4455, 285);
 
-    c.label11 = label(window, QString(), timesFont(9, true, true), rgb(0, 0, 255));
-    c.label11->setStyleSheet(u"color: rgb(0, 0, 255); border: 1px solid gray;"_qs);
-    c.label11->setAlignment(Qt::AlignCenter);
-    c.label11->setToolTip(u"Ceci est le Nom de la Base d'Aliments Actuellement Utilisée..."_qs);
-    placeInTwips(c.label11, 9720, 840, 4455, 285);
+    c.sourceCaption = named(label(window, QString(), timesFont(9, true, true), rgb(0, 0, 255)), u"Label11");
+    c.sourceCaption->setStyleSheet(u"color: rgb(0, 0, 255); border: 1px solid gray;"_qs);
+    c.sourceCaption->setAlignment(Qt::AlignCenter);
+    c.sourceCaption->setToolTip(u"Ceci est le Nom de la Base d'Aliments Actuellement Utilisée..."_qs);
+    placeInTwips(c.sourceCaption, 9720, 840, 4455, 285);
+}
 
-    c.listView2 = reportList(window, rgb(255, 255, 255), rgb(64, 64, 64));
-    placeInTwips(c.listView2, 120, 1200, 14055, 3495);
-    c.listView1 = reportList(window, rgb(0, 0, 128), rgb(255, 255, 192));
-    placeInTwips(c.listView1, 120, 5280, 14055, 2775);
+void buildListArea(ListArea& c, QWidget* window)
+{
+    c.foodList = named(reportList(window, rgb(255, 255, 255), rgb(64, 64, 64)), u"ListView2");
+    placeInTwips(c.foodList, 120, 1200, 14055, 3495);
+    c.menuList = named(reportList(window, rgb(0, 0, 128), rgb(255, 255, 192)), u"ListView1");
+    placeInTwips(c.menuList, 120, 5280, 14055, 2775);
 
-    c.label5 = label(window, u"- Mon Nouveau Menu -"_qs, timesFont(20.25), darkBlue);
-    c.label5->adjustSize();
-    c.label5->move(Twips::toPixels(6000), Twips::toPixels(4800));
+    c.menuTitle = named(label(window, u"- Mon Nouveau Menu -"_qs, timesFont(20.25), rgb(0, 0, 128)), u"Label5");
+    c.menuTitle->adjustSize();
+    c.menuTitle->move(Twips::toPixels(6000), Twips::toPixels(4800));
 
-    c.myButton7 = new QPushButton(window);
-    setTitledToolTip(c.myButton7, u"Affichage :"_qs, u"Cliquez ici pour Agrandir la Zone de Liste..."_qs);
-    c.myButton7->hide();
-    placeInTwips(c.myButton7, 120, 4800, 3015, 135);
+    c.enlargeBar = named(new QPushButton(window), u"MyButton7");
+    setTitledToolTip(c.enlargeBar, u"Affichage :"_qs, u"Cliquez ici pour Agrandir la Zone de Liste..."_qs);
+    c.enlargeBar->hide();
+    placeInTwips(c.enlargeBar, 120, 4800, 3015, 135);
 
-    c.image2 = picture(window, u":/pictures/welcome.svg"_qs, 4200, 1800, 5925, 5835);
+    c.welcomePicture = named(picture(window, u":/pictures/welcome.svg"_qs, 4200, 1800, 5925, 5835), u"Image2");
+}
 
-    c.picture6 = new QWidget(window);
-    c.picture6->setAutoFillBackground(true);
-    c.picture6->setStyleSheet(u"background: white;"_qs);
-    placeInTwips(c.picture6, 3120, 1560, 8415, 6255);
-    c.label9 = label(c.picture6, QString(), timesFont(18), darkBlue);
-    c.label9->setAlignment(Qt::AlignCenter);
-    c.label9->setWordWrap(true);
-    placeInTwips(c.label9, 0, 1560, 8415, 1815);
-    c.label8 = label(c.picture6, QString(), timesFont(36), rgb(0, 0, 255));
-    c.label8->setAlignment(Qt::AlignCenter);
-    c.label8->hide();
-    placeInTwips(c.label8, 3360, 3720, 1815, 825);
-    c.picture6->hide();
-
-    c.picture5 = new QWidget(window);
-    c.picture5->setStyleSheet(u"background: "_qs + darkBlue);
-    c.picture5->hide();
-    placeInTwips(c.picture5, 4680, 3840, 4815, 2655);
+void buildLoadingDisplay(LoadingDisplay& c, QWidget* window)
+{
+    c.loadingPanel = named(new QWidget(window), u"Picture6");
+    c.loadingPanel->setAutoFillBackground(true);
+    c.loadingPanel->setStyleSheet(u"background: white;"_qs);
+    placeInTwips(c.loadingPanel, 3120, 1560, 8415, 6255);
+    c.loadingCaption = named(label(c.loadingPanel, QString(), timesFont(18), rgb(0, 0, 128)), u"Label9");
+    c.loadingCaption->setAlignment(Qt::AlignCenter);
+    c.loadingCaption->setWordWrap(true);
+    placeInTwips(c.loadingCaption, 0, 1560, 8415, 1815);
+    c.loadedRowCount = named(label(c.loadingPanel, QString(), timesFont(36), rgb(0, 0, 255)), u"Label8");
+    c.loadedRowCount->setAlignment(Qt::AlignCenter);
+    c.loadedRowCount->hide();
+    placeInTwips(c.loadedRowCount, 3360, 3720, 1815, 825);
+    c.loadingPanel->hide();
 }
 
 void buildPanel(MainWindowControls& c, QWidget* window)
 {
-    QWidget* panel = c.picture4 = new QWidget(window);
+    QWidget* panel = c.side.panel = named(new QWidget(window), u"Picture4");
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(u"background: white;"_qs);
     placeInTwips(panel, 14160, 0, 2055, 8295);
 
     for (const CaptionButton& entry : kCaptionButtons) {
-        auto* button = c.*entry.control = new QPushButton(QString::fromUtf16(entry.button.captionOrPicture), panel);
+        auto* button = entry.control(c) =
+            named(new QPushButton(QString::fromUtf16(entry.button.captionOrPicture), panel), entry.identifier);
         finish(button, entry.button);
     }
     for (const PictureButton& entry : kPictureButtons) {
-        auto* button = c.*entry.control = new QToolButton(panel);
+        auto* button = entry.control(c) = named(new QToolButton(panel), entry.identifier);
         button->setIcon(QIcon(u":/pictures/"_qs + QString::fromUtf16(entry.button.captionOrPicture) + u".svg"_qs));
         button->setIconSize(QSize(24, 24));
         finish(button, entry.button);
     }
-    c.picture1 = picture(panel, u":/pictures/panel-side.svg"_qs, 360, 5640, 1500, 1665);
-    c.picture3 = picture(panel, u":/pictures/loading-cover.svg"_qs, 120, 120, 2055, 7275);
-    c.picture3->hide();
+    c.side.picture = named(picture(panel, u":/pictures/panel-side.svg"_qs, 360, 5640, 1500, 1665), u"Picture1");
+    c.loading.buttonCover =
+        named(picture(panel, u":/pictures/loading-cover.svg"_qs, 120, 120, 2055, 7275), u"Picture3");
+    c.loading.buttonCover->hide();
 
     // Out of sight: run by timers and other controls.
-    c.command11 = new QPushButton(u"Créer la Base"_qs, panel);
-    placeInTwips(c.command11, 2040, 0, 495, 495);
-    c.command11->hide();
-    c.cmdCharger = new QPushButton(panel);
-    c.cmdCharger->hide();
-    c.command1 = new QPushButton(u"AutoSize"_qs, panel);
-    c.command1->hide();
-    c.combo3 = new QComboBox(panel);
-    c.combo3->hide();
-    c.combo4 = new QComboBox(panel);
-    c.combo4->hide();
+    c.side.windows.createBaseButton = named(new QPushButton(u"Créer la Base"_qs, panel), u"Command11");
+    placeInTwips(c.side.windows.createBaseButton, 2040, 0, 495, 495);
+    c.side.windows.createBaseButton->hide();
+    c.loading.reloadButton = named(new QPushButton(panel), u"cmdCharger");
+    c.loading.reloadButton->hide();
+    c.lists.fitColumnsButton = named(new QPushButton(u"AutoSize"_qs, panel), u"Command1");
+    c.lists.fitColumnsButton->hide();
 }
 
 } // namespace
@@ -283,7 +312,13 @@ void buildPanel(MainWindowControls& c, QWidget* window)
 MainWindowControls MainWindowControls::build(QWidget* window)
 {
     MainWindowControls controls;
-    buildTopAndMiddle(controls, window);
+    buildSearchBar(controls.searchBar, window);
+    buildListArea(controls.lists, window);
+    buildLoadingDisplay(controls.loading, window);
+    controls.contactPanel = named(new QWidget(window), u"Picture5");
+    controls.contactPanel->setStyleSheet(u"background: rgb(0, 0, 128)"_qs);
+    controls.contactPanel->hide();
+    placeInTwips(controls.contactPanel, 4680, 3840, 4815, 2655);
     buildPanel(controls, window);
     for (QPushButton* button : window->findChildren<QPushButton*>())
         wrapCaption(button);

@@ -1,30 +1,33 @@
 #include "app/MainWindowReportSource.h"
 
-#include "app/MainWindow.h"
+#include "foodbase/ComponentCatalogue.h"
+#include "workspace/Workspace.h"
 
 #include <QTableView>
 
 std::optional<FoodReport> MainWindowReportSource::selectedFood() const
 {
-    const int row = m_window.controls().listView2->currentIndex().row();
-    if (row < 0 || row >= m_window.foodList().rowCount())
+    const ReportListModel& foods = m_workspace.foodList();
+    const int row = m_foodList.currentIndex().row();
+    if (row < 0 || row >= foods.rowCount())
         return std::nullopt;
-    return CompositionReport::foodReport(m_window.foodList().row(row), m_window.foodList().captions());
+    return CompositionReport::foodReport(foods.row(row), foods.captions());
 }
 
 MenuReport MainWindowReportSource::currentMenu() const
 {
-    MealMenu& menu = m_window.menuList();
-    return {m_window.menuSession().title().text, menu.captions(), menu.rows()};
+    MenuSession& session = m_workspace.menuSession();
+    const MealMenu& menu = session.menu();
+    return {session.title().text, menu.captions(), menu.rows()};
 }
 
 QList<int> MainWindowReportSource::shownComponents(ReportSubject subject) const
 {
-    const MainWindow::ListKind list =
-        subject == ReportSubject::Food ? MainWindow::ListKind::Food : MainWindow::ListKind::Menu;
+    const Workspace::ListKind list =
+        subject == ReportSubject::Food ? Workspace::ListKind::Food : Workspace::ListKind::Menu;
     QList<int> shown;
-    for (int k = 1; k <= CompositionReport::kComponentCount; ++k) {
-        if (m_window.isComponentShown(list, k))
+    for (int k = 1; k <= ComponentCatalogue::kComponentCount; ++k) {
+        if (m_workspace.isComponentShown(list, k))
             shown << k;
     }
     return shown;

@@ -1,14 +1,16 @@
-// The main window's lists as the composition reports read them.
+// What the composition reports read: the workspace's lists, and the row selected in the food list.
 #pragma once
 
 #include "menu/ReportSource.h"
 
-class MainWindow;
+class QTableView;
+class Workspace;
 
 class MainWindowReportSource final : public ReportSource {
 public:
-    explicit MainWindowReportSource(MainWindow& window)
-        : m_window(window)
+    MainWindowReportSource(Workspace& workspace, const QTableView& foodList)
+        : m_workspace(workspace)
+        , m_foodList(foodList)
     {}
 
     std::optional<FoodReport> selectedFood() const override;
@@ -16,5 +18,6 @@ public:
     QList<int> shownComponents(ReportSubject subject) const override;
 
 private:
-    MainWindow& m_window;
+    Workspace& m_workspace;
+    const QTableView& m_foodList;
 };

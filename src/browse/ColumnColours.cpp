@@ -1,12 +1,14 @@
 #include "browse/ColumnColours.h"
 
+#include "foodbase/ColumnMap.h"
+
 namespace ColumnColours {
 
 QList<QColor> alternate(const QList<int>& columnWidths)
 {
     QList<QColor> colours(columnWidths.size());
     QColor current = kYellow;
-    for (int column = 3; column <= columnWidths.size() - 2; ++column) {
+    for (int column = ColumnMap::kFoodNameColumn; column <= columnWidths.size() - 2; ++column) {
         if (columnWidths[column] == 0)
             continue;
         current = current == kYellow ? kWhite : kYellow;

@@ -1,15 +1,16 @@
 #include "browse/FoodBrowser.h"
 
-#include "app/MainWindow.h"
 #include "browse/ColumnColours.h"
 #include "browse/FoodListing.h"
 #include "browse/SearchKeyFilter.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "menu/ListZones.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,122 +38,129 @@ void fitColumns(QTableView* list, std::initializer_list<int> columns)
 
 } // namespace
 
-FoodBrowser::FoodBrowser(MainWindow& window)
-    : QObject(&window)
-    , m_window(window)
-    , m_mnMenu(new QMenu(&window))
+FoodBrowser::FoodBrowser(Workspace& workspace, const SearchBar& searchBar, const ListArea& lists,
+                         const ColumnButtons& columns, QWidget* window)
+    : QObject(window)
+    , m_workspace(workspace)
+    , m_searchBar(searchBar)
+    , m_lists(lists)
+    , m_foodListMenu(new QMenu(window))
 {
-    const MainWindowControls& c = window.controls();
-    connect(c.combo1, &QComboBox::activated, this, &FoodBrowser::categoryClicked);
-    connect(c.command3, &QPushButton::clicked, this, &FoodBrowser::searchButtonClicked);
-    connect(c.myButton13, &QToolButton::clicked, this, &FoodBrowser::showAllComponentColumns);
-    connect(c.myButton6, &QToolButton::clicked, this, &FoodBrowser::colourComponentColumns);
-    connect(c.command1, &QPushButton::clicked, this, &FoodBrowser::autoSizeNameColumns);
-    connect(c.listView2->horizontalHeader(), &QHeaderView::sectionClicked, this, &FoodBrowser::columnClicked);
+    connect(searchBar.categoryList, &QComboBox::activated, this, &FoodBrowser::categoryClicked);
+    connect(searchBar.searchButton, &QPushButton::clicked, this, &FoodBrowser::searchButtonClicked);
+    connect(columns.allColumnsButton, &QToolButton::clicked, this, &FoodBrowser::showAllComponentColumns);
+    connect(columns.colourColumnsButton, &QToolButton::clicked, this, &FoodBrowser::colourComponentColumns);
+    connect(lists.fitColumnsButton, &QPushButton::clicked, this, &FoodBrowser::autoSizeNameColumns);
+    connect(lists.foodList->horizontalHeader(), &QHeaderView::sectionClicked, this, &FoodBrowser::columnClicked);
 
-    auto* keyFilter = new SearchKeyFilter(window.services().sounds, c.text1);
+    auto* keyFilter = new SearchKeyFilter(workspace.services().sounds, searchBar.searchBox);
     connect(keyFilter, &SearchKeyFilter::enterPressed, this, [this] {
-        if (m_window.controls().text1->text().trimmed().isEmpty())
+        if (m_searchBar.searchBox->text().trimmed().isEmpty())
             return;
         searchFoods();
         colourComponentColumns();
     });
 
-    c.listView2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(c.listView2, &QWidget::customContextMenuRequested, this, &FoodBrowser::showFoodListMenu);
-    const std::pair<const char*, QString> entries[] = {
-        {"mnAddToMenu", u"Ajouter au Menu"_qs},
-        {"mnFoodReportAll", u"Voir la Liste Totale des Composants de cet Aliment"_qs},
-        {"mnFoodReportShown", u"Voir que ma Sélection de Colonnes des Composants pour cet Aliment"_qs},
-        {"mnFoodPrintAll", u"Imprimer la Liste Totale des Composants pour cet Aliment"_qs},
-        {"mnFoodPrintShown", u"Imprimer que ma Sélection de Colonnes de Composants pour cet Aliment"_qs}};
+    lists.foodList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lists.foodList, &QWidget::customContextMenuRequested, this, &FoodBrowser::showFoodListMenu);
+    const std::pair<const char16_t*, QString> entries[] = {
+        {u"addToMenu", u"Ajouter au Menu"_qs},
+        {u"showAllComponents", u"Voir la Liste Totale des Composants de cet Aliment"_qs},
+        {u"showMyComponents", u"Voir que ma Sélection de Colonnes des Composants pour cet Aliment"_qs},
+        {u"printAllComponents", u"Imprimer la Liste Totale des Composants pour cet Aliment"_qs},
+        {u"printMyComponents", u"Imprimer que ma Sélection de Colonnes de Composants pour cet Aliment"_qs}};
     for (const auto& [name, text] : entries) {
-        if (!m_mnMenu->isEmpty())
-            m_mnMenu->addSeparator();
-        m_mnMenu->addAction(text)->setObjectName(QLatin1String(name));
+        if (!m_foodListMenu->isEmpty())
+            m_foodListMenu->addSeparator();
+        m_foodListMenu->addAction(text)->setObjectName(QString::fromUtf16(name));
     }
-    m_mnMenu->addSeparator()->setVisible(false);
-    m_mnMenu->addAction(u"Agrandir ou Diminuer la Liste"_qs)->setVisible(false);
+    m_foodListMenu->addSeparator()->setVisible(false);
+    QAction* enlarge = m_foodListMenu->addAction(u"Agrandir ou Diminuer la Liste"_qs);
+    enlarge->setObjectName(u"enlargeList"_qs);
+    enlarge->setVisible(false);
+    connect(m_foodListMenu->findChild<QAction*>(u"addToMenu"_qs), &QAction::triggered, this, [this] {
+        const int row = m_lists.foodList->currentIndex().row();
+        Q_EMIT addToMenuRequested(row >= 0 ? m_workspace.foodList().row(row) : QStringList());
+    });
 
-    for (ReportListModel* model : {&window.foodList(), static_cast<ReportListModel*>(&window.menuList())}) {
+    for (ReportListModel* model : {&workspace.foodList(), static_cast<ReportListModel*>(&workspace.menuList())}) {
         connect(model, &QAbstractItemModel::modelReset, this, &FoodBrowser::updateListToolTips);
         connect(model, &QAbstractItemModel::rowsInserted, this, &FoodBrowser::updateListToolTips);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &FoodBrowser::updateListToolTips);
     }
     updateListToolTips();
 
-    for (QTimer* timer : {&m_timer1, &m_timer8}) {
+    for (QTimer* timer : {&m_menuColumnFitTimer, &m_colouringTimer}) {
         timer->setSingleShot(true);
         timer->setInterval(10);
     }
-    connect(&m_timer1, &QTimer::timeout, this, &FoodBrowser::fitMenuListNameColumns);
-    connect(&m_timer8, &QTimer::timeout, this, &FoodBrowser::colourComponentColumns);
+    connect(&m_menuColumnFitTimer, &QTimer::timeout, this, &FoodBrowser::fitMenuListNameColumns);
+    connect(&m_colouringTimer, &QTimer::timeout, this, &FoodBrowser::colourComponentColumns);
 }
 
 void FoodBrowser::categoryClicked()
 {
-    m_window.controls().text1->clear();
+    m_searchBar.searchBox->clear();
     listCategory();
-    m_window.controls().label11->setText(m_window.baseName());
+    m_workspace.setSourceCaption(m_workspace.baseName());
     colourComponentColumns();
 }
 
 void FoodBrowser::listCategory()
 {
-    const MainWindowControls& c = m_window.controls();
-    c.image2->hide();
-    m_window.foodList().clearRows();
-    c.listView2->show();
-    c.listView2->setEnabled(false);
+    m_lists.welcomePicture->hide();
+    m_workspace.foodList().clearRows();
+    m_lists.foodList->show();
+    m_lists.foodList->setEnabled(false);
 
-    m_window.foodList().appendRows(FoodListing::listCategory(m_window.foodTable(), c.combo1->currentText()));
-    const int rows = m_window.foodList().rowCount();
+    m_workspace.foodList().appendRows(
+        FoodListing::listCategory(m_workspace.foodTable(), m_searchBar.categoryList->currentText()));
+    const int rows = m_workspace.foodList().rowCount();
     if (rows == 0)
-        m_window.services().sounds.playNotFound();
+        m_workspace.services().sounds.playNotFound();
     else
-        m_window.services().sounds.playFound();
-    c.label7->setText(u"Total Liste (%1)"_qs.arg(rows));
+        m_workspace.services().sounds.playFound();
+    m_searchBar.resultCount->setText(u"Total Liste (%1)"_qs.arg(rows));
 
-    c.listView2->setEnabled(true);
-    c.myButton2->show();
-    m_window.listZones().setFoodZone(ListZones::State::Enlarged);
+    m_lists.foodList->setEnabled(true);
+    m_lists.zonesButton->show();
+    m_workspace.listZones().setFoodZone(ListZones::State::Enlarged);
 }
 
 void FoodBrowser::searchFoods()
 {
-    const MainWindowControls& c = m_window.controls();
-    c.image2->hide();
-    m_window.foodList().clearRows();
-    c.listView2->show();
-    c.listView1->show();
+    m_lists.welcomePicture->hide();
+    m_workspace.foodList().clearRows();
+    m_lists.foodList->show();
+    m_lists.menuList->show();
 
-    const QString query = FoodListing::normalisedQuery(c.text1->text());
-    c.text1->setText(query);
-    c.label7->setText(u"Total Liste (0)"_qs);
-    m_window.foodList().appendRows(FoodListing::searchFoods(m_window.foodTable(), query));
+    const QString query = FoodListing::normalisedQuery(m_searchBar.searchBox->text());
+    m_searchBar.searchBox->setText(query);
+    m_searchBar.resultCount->setText(u"Total Liste (0)"_qs);
+    m_workspace.foodList().appendRows(FoodListing::searchFoods(m_workspace.foodTable(), query));
 
-    const int rows = m_window.foodList().rowCount();
+    const int rows = m_workspace.foodList().rowCount();
     if (rows == 0) {
-        m_window.services().sounds.playNotFound();
-        m_window.services().prompts.ask(
-            {u"Reherche Manuelle..."_qs,
-             u"Rien trouvé pour votre Critère de Recherche...\r\n("_qs + c.text1->text().trimmed() + u")..."_qs,
-             PromptIcon::Information, PromptButtons::Ok});
-        c.text1->setFocus();
+        m_workspace.services().sounds.playNotFound();
+        m_workspace.services().prompts.ask({u"Reherche Manuelle..."_qs,
+                                            u"Rien trouvé pour votre Critère de Recherche...\r\n("_qs +
+                                                m_searchBar.searchBox->text().trimmed() + u")..."_qs,
+                                            PromptIcon::Information, PromptButtons::Ok});
+        m_searchBar.searchBox->setFocus();
     } else {
-        m_window.services().sounds.playFound();
+        m_workspace.services().sounds.playFound();
     }
-    c.label7->setText(u"Total Liste (%1)"_qs.arg(rows));
-    c.label11->setText(u"Recherche ("_qs + c.text1->text().trimmed() + u')');
-    c.listView2->setEnabled(true);
-    c.myButton2->show();
+    m_searchBar.resultCount->setText(u"Total Liste (%1)"_qs.arg(rows));
+    m_workspace.setSourceCaption(u"Recherche ("_qs + m_searchBar.searchBox->text().trimmed() + u')');
+    m_lists.foodList->setEnabled(true);
+    m_lists.zonesButton->show();
 }
 
 void FoodBrowser::searchButtonClicked()
 {
-    QLineEdit* box = m_window.controls().text1;
+    QLineEdit* box = m_searchBar.searchBox;
     if (box->text().trimmed().isEmpty()) {
-        m_window.services().prompts.ask(
+        m_workspace.services().prompts.ask(
             {u"Aucune Donnée Saisie..."_qs,
              u"Vous n'avez encore rien saisi dans la Zone de Recherche Manuelle...!\r\n\r\npar exemple: (emmental)"_qs,
              PromptIcon::Information, PromptButtons::Ok});
@@ -164,42 +172,26 @@ void FoodBrowser::searchButtonClicked()
 
 void FoodBrowser::showAllComponentColumns()
 {
-    const MainWindowControls& c = m_window.controls();
-    const FoodTable& table = m_window.foodTable();
+    const FoodTable& table = m_workspace.foodTable();
     const QFont defaultFont = QApplication::font();
-    const int lastField = std::min<int>(ComponentCatalogue::fieldNames().size(), table.fieldCount()) - 1;
-    for (int i = 3; i <= lastField; ++i) {
-        const QString caption = u' ' + table.header(i) + u" (col "_qs + QString::number(i - 3) + u") "_qs;
-        const int width = Twips::toPixels(WindowRules::textWidthTwips(defaultFont, caption) + 700);
-        c.listView2->horizontalHeader()->resizeSection(i, width);
-        c.listView1->horizontalHeader()->resizeSection(i - 1, width);
+    const int lastComponent = ColumnMap::componentOfFoodColumn(
+        std::min<int>(ComponentCatalogue::fieldNames().size(), table.fieldCount()) - 1);
+    for (int k = 0; k <= lastComponent; ++k) {
+        const QString caption = ColumnMap::spacedCaption(table.header(ColumnMap::foodColumn(k)), k);
+        const int width = WindowRules::textWidthTwips(defaultFont, caption) + ColumnMap::kAllColumnsMargin;
+        m_workspace.setComponentWidth(k, width);
     }
     colourComponentColumns();
 }
 
 void FoodBrowser::colourComponentColumns()
 {
-    const int fieldCount = m_window.foodTable().fieldCount();
-    ReportListModel& food = m_window.foodList();
-    ReportListModel& menu = m_window.menuList();
-    food.setColumnAlignment(3, Qt::AlignLeft);
-    for (int column = 4; column < fieldCount; ++column)
-        food.setColumnAlignment(column, Qt::AlignHCenter);
-    for (int column = 3; column <= fieldCount - 2; ++column)
-        menu.setColumnAlignment(column, Qt::AlignHCenter);
-
-    const QHeaderView* header = m_window.controls().listView2->horizontalHeader();
-    QList<int> widths;
-    for (int column = 0; column < food.columnCount(); ++column)
-        widths << header->sectionSize(column);
-    const QList<QColor> colours = ColumnColours::alternate(widths);
-    for (int column = 0; column < colours.size(); ++column)
-        food.setColumnForeground(column, colours[column]);
+    m_workspace.colourComponentColumns();
 }
 
 void FoodBrowser::columnClicked(int column)
 {
-    ReportListModel& food = m_window.foodList();
+    ReportListModel& food = m_workspace.foodList();
     if (food.rowCount() == 0)
         return;
     const bool descending = m_listColumnSortState != 1;
@@ -213,35 +205,34 @@ void FoodBrowser::columnClicked(int column)
 
 void FoodBrowser::autoSizeNameColumns()
 {
-    if (m_window.foodList().rowCount() > 0)
+    if (m_workspace.foodList().rowCount() > 0)
         fitFoodListNameColumns();
     fitMenuListNameColumns();
-    m_window.controls().label7->setText(u"Total Liste (%1)"_qs.arg(m_window.foodList().rowCount()));
+    m_searchBar.resultCount->setText(u"Total Liste (%1)"_qs.arg(m_workspace.foodList().rowCount()));
 }
 
 void FoodBrowser::fitFoodListNameColumns()
 {
-    fitColumns(m_window.controls().listView2, {1, 3});
+    fitColumns(m_lists.foodList, {1, 3});
 }
 
 void FoodBrowser::fitMenuListNameColumns()
 {
-    if (m_window.menuList().rowCount() == 0)
+    if (m_workspace.menuList().rowCount() == 0)
         return;
-    fitColumns(m_window.controls().listView1, {1, 2});
+    fitColumns(m_lists.menuList, {1, 2});
 }
 
 void FoodBrowser::showFoodListMenu(const QPoint& position)
 {
-    QTableView* list = m_window.controls().listView2;
-    if (m_window.foodList().rowCount() == 0)
+    QTableView* list = m_lists.foodList;
+    if (m_workspace.foodList().rowCount() == 0)
         return;
-    m_mnMenu->popup(list->viewport()->mapToGlobal(position));
+    m_foodListMenu->popup(list->viewport()->mapToGlobal(position));
 }
 
 void FoodBrowser::updateListToolTips()
 {
-    const MainWindowControls& c = m_window.controls();
-    c.listView2->setToolTip(m_window.foodList().rowCount() > 0 ? kListTooltip : QString());
-    c.listView1->setToolTip(m_window.menuList().rowCount() > 0 ? kListTooltip : QString());
+    m_lists.foodList->setToolTip(m_workspace.foodList().rowCount() > 0 ? kListTooltip : QString());
+    m_lists.menuList->setToolTip(m_workspace.menuList().rowCount() > 0 ? kListTooltip : QString());
 }

@@ -2,17 +2,20 @@
 // 61-column view, sorting by a column, fitting the name columns and colouring the components.
 #pragma once
 
+#include "workspace/ControlGroups.h"
+
 #include <QObject>
 #include <QTimer>
 
-class MainWindow;
 class QMenu;
+class Workspace;
 
 class FoodBrowser : public QObject {
     Q_OBJECT
 
 public:
-    explicit FoodBrowser(MainWindow& window);
+    FoodBrowser(Workspace& workspace, const SearchBar& searchBar, const ListArea& lists, const ColumnButtons& columns,
+                QWidget* window);
 
     void categoryClicked();
     void listCategory();
@@ -25,11 +28,16 @@ public:
     void columnClicked(int column);
     void autoSizeNameColumns();
     // Fits the menu list's name columns once the events that changed the menu are done.
-    void scheduleMenuColumnFit() { m_timer1.start(); }
+    void scheduleMenuColumnFit() { m_menuColumnFitTimer.start(); }
     // Colours the columns once the events that follow a load are done.
-    void scheduleColouring() { m_timer8.start(); }
+    void scheduleColouring() { m_colouringTimer.start(); }
 
-    QMenu* foodListMenu() const { return m_mnMenu; }
+    // The food list's popup; its entries carry object names ("addToMenu"...).
+    QMenu* foodListMenu() const { return m_foodListMenu; }
+
+Q_SIGNALS:
+    // "Ajouter au Menu" on the selected row (empty when none is selected).
+    void addToMenuRequested(const QStringList& foodRow);
 
 private:
     void showFoodListMenu(const QPoint& position);
@@ -37,9 +45,11 @@ private:
     void fitFoodListNameColumns();
     void fitMenuListNameColumns();
 
-    MainWindow& m_window;
-    QMenu* m_mnMenu;
+    Workspace& m_workspace;
+    SearchBar m_searchBar;
+    ListArea m_lists;
+    QMenu* m_foodListMenu;
     int m_listColumnSortState = -1; // 1 after a descending sort, 0 after an ascending one
-    QTimer m_timer1;                // menu list column fitting
-    QTimer m_timer8;                // colouring after a load
+    QTimer m_menuColumnFitTimer;
+    QTimer m_colouringTimer; // colours the columns after a load
 };

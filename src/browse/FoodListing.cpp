@@ -1,6 +1,6 @@
 #include "browse/FoodListing.h"
 
-#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 
@@ -21,7 +21,7 @@ QStringList listRow(const FoodTable& table, int row)
     // would otherwise cut every name holding "e-" ("Mille-feuille").
     for (int column = 0; column < table.fieldCount(); ++column) {
         const QString& cell = table.cell(row, column);
-        cells << (column >= ComponentCatalogue::kFirstComponentColumn ? TextRules::displayValue(cell) : cell);
+        cells << (column >= ColumnMap::foodColumn(1) ? TextRules::displayValue(cell) : cell);
     }
     return cells;
 }

@@ -1,21 +1,16 @@
 #include "browse/ListColumns.h"
 
-#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/FoodTable.h"
 
-namespace {
-
-// Room left around a caption so that the column's text does not touch its edges.
-constexpr int kCaptionMargin = 1000;
-
-} // namespace
+using ColumnMap::kCaptionMargin;
 
 ListColumns buildListColumns(const FoodTable& table, const std::function<int(const QString&)>& textWidth)
 {
     ListColumns columns;
     for (int j = 0; j < table.fieldCount(); ++j) {
         const QString& header = table.header(j);
-        const int k = j - 3;
+        const int k = ColumnMap::componentOfFoodColumn(j);
         switch (j) {
         case 0:
             columns.foodList << ListColumn{header, 0};
@@ -34,12 +29,12 @@ ListColumns buildListColumns(const FoodTable& table, const std::function<int(con
             columns.foodList << ListColumn{header, 0};
             break;
         default: {
-            const QString caption = u' ' + ComponentCatalogue::componentCaption(header, k) + u' ';
+            const QString caption = ColumnMap::spacedCaption(header, k);
             const int width = textWidth(caption);
             columns.foodList << ListColumn{caption, width};
-            columns.menuList << ListColumn{ComponentCatalogue::componentCaption(QString(header).remove(u"/100g"_qs), k),
+            columns.menuList << ListColumn{ColumnMap::caption(QString(header).remove(u"/100g"_qs), k),
                                            width + kCaptionMargin};
-            columns.componentCaptions << ComponentCatalogue::componentCaption(header, k);
+            columns.componentCaptions << ColumnMap::caption(header, k);
         }
         }
     }

@@ -3,6 +3,7 @@
 #include "browse/FoodListing.h"
 #include "browse/ListColumns.h"
 #include "cli/TableCommands.h"
+#include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodTable.h"
 #include "menu/CompositionReport.h"
 #include "menu/MealMenu.h"
@@ -44,7 +45,7 @@ std::optional<Options> parse(const QStringList& arguments, QTextStream& err)
             for (const QString& part : value.split(u',', Qt::SkipEmptyParts)) {
                 bool ok = false;
                 const int k = part.trimmed().toInt(&ok);
-                if (!ok || k < 1 || k > CompositionReport::kComponentCount) {
+                if (!ok || k < 1 || k > ComponentCatalogue::kComponentCount) {
                     err << "--columns: " << part << " n'est pas un numéro de composant (1 à 61)\n";
                     return std::nullopt;
                 }

@@ -1,12 +1,12 @@
 #include "columns/ColumnSelector.h"
 
-#include "app/MainWindow.h"
-#include "platform/Prompts.h"
-#include "platform/WindowRules.h"
-#include "browse/FoodBrowser.h"
 #include "columns/ColumnSelection.h"
 #include "columns/ReglagesWindow.h"
+#include "foodbase/ColumnMap.h"
 #include "help/HelpVideos.h"
+#include "platform/Prompts.h"
+#include "platform/WindowRules.h"
+#include "workspace/Workspace.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,16 +18,17 @@
 
 namespace {
 
-constexpr int kCaptionMargin = 1000;
 const QString kFileName = u"lst.col"_qs;
 
 } // namespace
 
-ColumnSelector::ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, FoodBrowser& browser)
+ColumnSelector::ColumnSelector(ReglagesWindow& window, Workspace& workspace, const ColumnButtons& buttons,
+                               QWidget* mainWindow)
     : QObject(&window)
     , m_window(window)
+    , m_workspace(workspace)
+    , m_buttons(buttons)
     , m_mainWindow(mainWindow)
-    , m_browser(browser)
 {
     connect(&window.timer1, &QTimer::timeout, this, &ColumnSelector::loadColumnSelection);
     connect(&window.timer2, &QTimer::timeout, this, &ColumnSelector::countSelection);
@@ -36,7 +37,7 @@ ColumnSelector::ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, F
     connect(window.myButton1, &QPushButton::clicked, this, &ColumnSelector::applyDefaultSelection);
     connect(window.cmdQuit, &QPushButton::clicked, this, &ColumnSelector::goBack);
     connect(window.myButton2, &QToolButton::clicked, this, [this] {
-        HelpVideos(m_mainWindow.appFolder(), m_mainWindow.services())
+        HelpVideos(m_workspace.folder(), m_workspace.services())
             .show(u"Vds/Choix des Colonnes à Afficher.avi"_qs, HelpPackage::General);
     });
     connect(window.check1, &QCheckBox::stateChanged, this, [this](int state) {
@@ -44,15 +45,14 @@ ColumnSelector::ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, F
             selectAll(state == Qt::Checked);
     });
 
-    const MainWindowControls& main = mainWindow.controls();
-    connect(main.command2, &QPushButton::clicked, this, &ColumnSelector::open);
-    connect(main.myButton8, &QToolButton::clicked, this, &ColumnSelector::resetMyColumns);
+    connect(buttons.columnChoiceButton, &QPushButton::clicked, this, &ColumnSelector::open);
+    connect(buttons.myColumnsButton, &QToolButton::clicked, this, &ColumnSelector::resetMyColumns);
 }
 
 void ColumnSelector::open()
 {
     m_window.timer1.start();
-    m_mainWindow.hide();
+    m_mainWindow->hide();
     m_window.timer2.start();
     m_window.show();
 }
@@ -64,8 +64,7 @@ void ColumnSelector::scheduleLoad()
 
 void ColumnSelector::loadColumnSelection()
 {
-    const ColumnSelectionFile::ReadResult file =
-        ColumnSelectionFile::read(m_mainWindow.appFolder().filePath(kFileName));
+    const ColumnSelectionFile::ReadResult file = ColumnSelectionFile::read(m_workspace.folder().filePath(kFileName));
     if (!file.error.isEmpty())
         tellFileProblemOnce(file.error);
     tickItems(file.selection);
@@ -76,7 +75,7 @@ void ColumnSelector::loadColumnSelection()
     m_loadedCount = selectionOfItems().selectedCount();
     m_lastTickedCount = m_loadedCount;
     WindowRules::setTitledToolTip(
-        m_mainWindow.controls().myButton8, u"Liste dans (Réglages):"_qs,
+        m_buttons.myColumnsButton, u"Liste dans (Réglages):"_qs,
         u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de (%1) Colonnes à Afficher et Enregistrée au paravant..."_qs
             .arg(n));
     m_window.timer2.start();
@@ -84,10 +83,10 @@ void ColumnSelector::loadColumnSelection()
 
 void ColumnSelector::saveColumnSelection()
 {
-    const QString error = ColumnSelectionFile::write(m_mainWindow.appFolder().filePath(kFileName), selectionOfItems());
+    const QString error = ColumnSelectionFile::write(m_workspace.folder().filePath(kFileName), selectionOfItems());
     if (!error.isEmpty())
         tellFileProblemOnce(error);
-    m_mainWindow.loadFoodTable();
+    m_workspace.requestReload();
 }
 
 void ColumnSelector::applyDefaultSelection()
@@ -98,11 +97,11 @@ void ColumnSelector::applyDefaultSelection()
     applyColumnSelection(Measure::BareName);
 
     const PromptAnswer answer =
-        m_mainWindow.services().prompts.ask({u"Affichage Colonnes par Défaut..."_qs,
-                                             u"Voulez-vous Enregistrer cette Liste de Colonnes\r\nConfirmez son "
-                                             u"Enregistrement en Cliquant sur (OK)\r\nNon, je "
-                                             "veux juste Essayer cette Liste...(Cancel)"_qs,
-                                             PromptIcon::Information, PromptButtons::OkCancel});
+        m_workspace.services().prompts.ask({u"Affichage Colonnes par Défaut..."_qs,
+                                            u"Voulez-vous Enregistrer cette Liste de Colonnes\r\nConfirmez son "
+                                            u"Enregistrement en Cliquant sur (OK)\r\nNon, je "
+                                            "veux juste Essayer cette Liste...(Cancel)"_qs,
+                                            PromptIcon::Information, PromptButtons::OkCancel});
     if (answer == PromptAnswer::Ok)
         saveColumnSelection();
     else
@@ -114,14 +113,18 @@ void ColumnSelector::goBack()
     m_window.hide();
     m_window.timer2.stop();
     QListWidget* items = m_window.lstSources;
+    // With nothing ticked, component 30 is shown rather than no component at all; the lists then
+    // show it whatever they showed before.
+    bool fallback = false;
     if (m_lastTickedCount == 0 && items->count() >= 30) {
         items->item(29)->setCheckState(Qt::Checked);
         m_window.combo1->addItem(items->item(29)->text());
         m_lastTickedCount = 1;
+        fallback = true;
     }
-    if (m_lastTickedCount != m_loadedCount)
+    if (fallback || m_lastTickedCount != m_loadedCount)
         applyColumnSelection(Measure::BareName);
-    m_mainWindow.show();
+    m_mainWindow->show();
 }
 
 void ColumnSelector::countSelection()
@@ -147,16 +150,16 @@ void ColumnSelector::applyColumnSelection(Measure measure)
 {
     const QFont listFont = WindowRules::timesFont(9.75);
     QListWidget* items = m_window.lstSources;
-    const FoodTable& table = m_mainWindow.foodTable();
+    const FoodTable& table = m_workspace.foodTable();
     for (int i = 0; i < items->count(); ++i) {
         const int k = i + 1;
         if (items->item(i)->checkState() != Qt::Checked) {
-            m_mainWindow.setComponentColumnWidth(k, 0);
+            m_workspace.setComponentWidth(k, 0);
             continue;
         }
-        const QString& name = table.header(k + 3);
-        const QString measured = measure == Measure::Caption ? u' ' + name + u" (col %1) "_qs.arg(k) : name;
-        m_mainWindow.setComponentColumnWidth(k, WindowRules::textWidthTwips(listFont, measured) + kCaptionMargin);
+        const QString& name = table.header(ColumnMap::foodColumn(k));
+        const QString measured = measure == Measure::Caption ? ColumnMap::spacedCaption(name, k) : name;
+        m_workspace.setComponentWidth(k, WindowRules::textWidthTwips(listFont, measured) + ColumnMap::kCaptionMargin);
     }
 }
 
@@ -190,7 +193,7 @@ void ColumnSelector::resetMyColumns()
 {
     // Applied at once rather than 10 ms later, so the colouring that follows sees the new widths.
     loadColumnSelection();
-    m_browser.colourComponentColumns();
+    m_workspace.colourComponentColumns();
 }
 
 ColumnSelection ColumnSelector::selectionOfItems() const
@@ -206,10 +209,10 @@ void ColumnSelector::tellFileProblemOnce(const QString& error)
     if (m_fileProblemTold)
         return;
     m_fileProblemTold = true;
-    m_mainWindow.services().prompts.ask(
+    m_workspace.services().prompts.ask(
         {u"Choix des Colonnes..."_qs,
          u"Le fichier de votre liste de colonnes ne peut pas être lu ou enregistré :\r\n"_qs +
-             QDir::toNativeSeparators(m_mainWindow.appFolder().filePath(kFileName)) + u"\r\n"_qs + error +
+             QDir::toNativeSeparators(m_workspace.folder().filePath(kFileName)) + u"\r\n"_qs + error +
              u"\r\n\r\nVotre choix reste appliqué jusqu'à la fin de cette session."_qs,
          PromptIcon::Warning, PromptButtons::Ok});
 }

@@ -2,18 +2,20 @@
 // list, the select-all box and applying the choice to the main window's lists.
 #pragma once
 
+#include "workspace/ControlGroups.h"
+
 #include <QObject>
 
-class FoodBrowser;
-class MainWindow;
-class ReglagesWindow;
 class ColumnSelection;
+class ReglagesWindow;
+class Workspace;
 
 class ColumnSelector : public QObject {
     Q_OBJECT
 
 public:
-    ColumnSelector(ReglagesWindow& window, MainWindow& mainWindow, FoodBrowser& browser);
+    // `mainWindow` gives way to the column-selection window while it is shown.
+    ColumnSelector(ReglagesWindow& window, Workspace& workspace, const ColumnButtons& buttons, QWidget* mainWindow);
 
     void open();
     // Reads and applies the saved choice once the events that follow a load are done.
@@ -38,8 +40,9 @@ private:
     void tellFileProblemOnce(const QString& error);
 
     ReglagesWindow& m_window;
-    MainWindow& m_mainWindow;
-    FoodBrowser& m_browser;
+    Workspace& m_workspace;
+    ColumnButtons m_buttons;
+    QWidget* m_mainWindow;
     int m_loadedCount = 0;     // components selected when "lst.col" was last read
     int m_lastTickedCount = 0; // as the last count found them
     bool m_fileProblemTold = false;

@@ -61,7 +61,7 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
     setTitledToolTip(myButton2, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
     placeInTwips(myButton2, 6300, 60, 495, 495);
 
-    combo1->setMaxVisibleItems(300 / combo1->fontMetrics().height());
+    limitDropDownHeight(combo1, 300);
     placeInTwips(combo1, 120, 660, 6735, 315);
     placeInTwips(lstSources, 120, 1080, 4335, 4035);
     check1->setToolTip(u"Tout Sélectionner/Désélectionner..."_qs);

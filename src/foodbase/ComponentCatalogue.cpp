@@ -1,5 +1,7 @@
 #include "foodbase/ComponentCatalogue.h"
 
+#include "foodbase/ColumnMap.h"
+
 #include <array>
 
 namespace ComponentCatalogue {
@@ -112,7 +114,7 @@ const QStringList& fieldNames()
 
 QString componentCaption(const QString& headerName, int k)
 {
-    return headerName + u" (col "_qs + QString::number(k) + u')';
+    return ColumnMap::caption(headerName, k);
 }
 
 } // namespace ComponentCatalogue

@@ -8,8 +8,7 @@
 namespace ComponentCatalogue {
 
 inline constexpr int kComponentCount = 61;
-inline constexpr int kFirstComponentColumn = 4; // component k is food-table column k + 3
-inline constexpr int kFieldCount = kFirstComponentColumn + kComponentCount;
+inline constexpr int kFieldCount = 4 + kComponentCount; // four name fields, then the components
 
 // k from 1 to 61; any other index reads as empty (0 for the maximum).
 QString componentName(int k);

@@ -1,18 +1,21 @@
 // The main window's help buttons: the videos, the contact button and the about box.
 #pragma once
 
+#include "workspace/ControlGroups.h"
+
 #include <QObject>
 #include <memory>
 
 class AboutWindow;
 class InternetCheck;
-class MainWindow;
+class Workspace;
 
 class HelpActions : public QObject {
     Q_OBJECT
 
 public:
-    HelpActions(MainWindow& window, const InternetCheck& internet);
+    // `mainWindow` gives way to the about box while it is shown.
+    HelpActions(Workspace& workspace, const HelpButtons& buttons, QWidget* mainWindow, const InternetCheck& internet);
     ~HelpActions() override;
 
     // Created at its first opening.
@@ -23,7 +26,8 @@ private:
     void showContactNotice();
     void openAbout();
 
-    MainWindow& m_window;
+    Workspace& m_workspace;
+    QWidget* m_mainWindow;
     const InternetCheck& m_internet;
     std::unique_ptr<AboutWindow> m_about;
 };

@@ -1,5 +1,7 @@
 #include "menu/CompositionReport.h"
 
+#include "foodbase/ColumnMap.h"
+#include "foodbase/ComponentCatalogue.h"
 #include "foodbase/TextRules.h"
 #include "platform/Twips.h"
 
@@ -12,6 +14,8 @@
 namespace CompositionReport {
 
 namespace {
+
+using ComponentCatalogue::kComponentCount;
 
 const QColor kFoodTitleColour(0, 60, 116);
 const QColor kNavy(0, 0, 128);
@@ -93,9 +97,10 @@ void writeComponentLines(ReportWriter& writer, const ReportColumns& columns, dou
 
 FoodReport foodReport(const QStringList& foodListRow, const QStringList& foodListCaptions)
 {
-    FoodReport food{foodListRow.value(1), foodListRow.value(3), foodListCaptions.mid(4, kComponentCount),
-                    foodListRow.mid(4, kComponentCount)};
-    return food;
+    const int groupNameColumn = 1; // after the group code
+    const int first = ColumnMap::foodColumn(1);
+    return {foodListRow.value(groupNameColumn), foodListRow.value(ColumnMap::kFoodNameColumn),
+            foodListCaptions.mid(first, kComponentCount), foodListRow.mid(first, kComponentCount)};
 }
 
 QString reportDate(const QDate& date, const QLocale& locale)
@@ -146,7 +151,7 @@ void buildMenuReport(QTextDocument& document, const MenuReport& menu, const QStr
         return;
     const QStringList& totals = menu.rows.constLast();
     writeComponentLines(writer, columns, 9, [&](int k) {
-        const int column = k + 2;
+        const int column = ColumnMap::menuColumn(k);
         if (column >= totals.size() || column >= menu.captions.size())
             return QString();
         return menu.captions[column] + u'\t' + totals[column];

@@ -36,8 +36,6 @@ struct MenuReport {
 
 namespace CompositionReport {
 
-inline constexpr int kComponentCount = 61;
-
 // The report of a row of the food list, captioned with the food list's captions (both: group code,
 // group name, food code, food name, then the components).
 FoodReport foodReport(const QStringList& foodListRow, const QStringList& foodListCaptions);

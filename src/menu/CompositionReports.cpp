@@ -30,10 +30,16 @@ const Prompt kUseThePopupPrompt{u"Voir le Sous-Menu..."_qs,
                                 "Affiché..."_qs,
                                 PromptIcon::Information, PromptButtons::Ok};
 
-QAction* entry(QMenu* menu, const char* name)
-{
-    return menu->findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
+// The report entries both list popups carry, and what each one asks for.
+struct ReportEntry {
+    const char16_t* name;
+    ReportColumnMode mode;
+    bool print;
+};
+const ReportEntry kReportEntries[] = {{u"showAllComponents", ReportColumnMode::All, false},
+                                      {u"showMyComponents", ReportColumnMode::Shown, false},
+                                      {u"printAllComponents", ReportColumnMode::All, true},
+                                      {u"printMyComponents", ReportColumnMode::Shown, true}};
 
 } // namespace
 
@@ -58,17 +64,16 @@ CompositionReports::~CompositionReports() = default;
 
 void CompositionReports::connectEntries(QMenu* foodListMenu, QMenu* menuListMenu, QAbstractButton* menuPrintButton)
 {
-    const auto connectGroup = [this](QMenu* menu, const char* const(&names)[4], ReportSubject subject) {
-        const ReportColumnMode modes[] = {ReportColumnMode::All, ReportColumnMode::Shown, ReportColumnMode::All,
-                                          ReportColumnMode::Shown};
-        for (int i = 0; i < 4; ++i) {
-            if (QAction* action = entry(menu, names[i]))
-                connect(action, &QAction::triggered, this,
-                        [this, subject, mode = modes[i], print = i >= 2] { open(subject, mode, print); });
+    const auto connectGroup = [this](QMenu* menu, ReportSubject subject) {
+        for (const ReportEntry& entry : kReportEntries) {
+            QAction* action = menu->findChild<QAction*>(QString::fromUtf16(entry.name), Qt::FindDirectChildrenOnly);
+            Q_ASSERT(action);
+            connect(action, &QAction::triggered, this,
+                    [this, subject, entry] { open(subject, entry.mode, entry.print); });
         }
     };
-    connectGroup(foodListMenu, kFoodEntries, ReportSubject::Food);
-    connectGroup(menuListMenu, kMenuEntries, ReportSubject::Menu);
+    connectGroup(foodListMenu, ReportSubject::Food);
+    connectGroup(menuListMenu, ReportSubject::Menu);
     connect(menuPrintButton, &QAbstractButton::clicked, this, [this] { m_services.prompts.ask(kUseThePopupPrompt); });
 }
 

@@ -21,12 +21,6 @@ class CompositionReports : public QObject {
     Q_OBJECT
 
 public:
-    // The names of the popup entries that open a report.
-    static constexpr const char* kFoodEntries[] = {"mnFoodReportAll", "mnFoodReportShown", "mnFoodPrintAll",
-                                                   "mnFoodPrintShown"};
-    static constexpr const char* kMenuEntries[] = {"mnMenuReportAll", "mnMenuReportShown", "mnMenuPrintAll",
-                                                   "mnMenuPrintShown"};
-
     CompositionReports(const ReportSource& source, Services services, const AppFolder& folder, QWidget& mainWindow);
     ~CompositionReports() override;
 

@@ -12,6 +12,10 @@ public:
     virtual void setFoodListVisible(bool visible) = 0;
     virtual void setMenuListVisible(bool visible) = 0;
     virtual void showMenuTitle() = 0;
+    // Puts a list over everything it overlaps: over the other list and the menu title, which
+    // sit in the band an enlarged list covers.
+    virtual void bringFoodListToFront() = 0;
+    virtual void bringMenuListToFront() = 0;
     virtual void hideStartPicture() = 0;
 };
 
@@ -19,9 +23,13 @@ class ListZones {
 public:
     enum class State { Normal, Enlarged };
 
+    ListZones() = default;
     explicit ListZones(ListZoneView& view)
-        : m_view(view)
+        : m_view(&view)
     {}
+
+    // The widgets that show the zones; none until the main window exists.
+    void setView(ListZoneView* view) { m_view = view; }
 
     State foodZone() const { return m_food; }
     State menuZone() const { return m_menu; }
@@ -33,7 +41,7 @@ public:
     void cycle();
 
 private:
-    ListZoneView& m_view;
+    ListZoneView* m_view = nullptr;
     State m_food = State::Normal;
     State m_menu = State::Normal;
 };

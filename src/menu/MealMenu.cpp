@@ -1,6 +1,7 @@
 #include "menu/MealMenu.h"
 
 #include "browse/ListColumns.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
@@ -17,11 +18,7 @@ using ComponentCatalogue::kComponentCount;
 const QString kTotalsStart = u"Total ="_qs;
 // Set after the grams of every line.
 const QString kQuantitySuffix = u"      "_qs;
-// Where component k sits in a row of the food list.
-constexpr int foodComponentColumn(int k)
-{
-    return k + 3;
-}
+using ColumnMap::foodColumn;
 
 // The captions of the complete table, until a load gives those of the table in use.
 QStringList defaultCaptions()
@@ -107,7 +104,7 @@ void MealMenu::addLine(const QStringList& foodRow, double grams)
     line[kCategoryColumn] = foodRow.value(1).trimmed();
     line[kNameColumn] = foodRow.value(3).trimmed();
     for (int k = 1; k <= kComponentCount; ++k)
-        line[componentColumn(k)] = ComponentScaling::scaleComponentText(foodRow.value(foodComponentColumn(k)), grams);
+        line[componentColumn(k)] = ComponentScaling::scaleComponentText(foodRow.value(foodColumn(k)), grams);
     appendRows({line});
     recomputeTotals();
 }

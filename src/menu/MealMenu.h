@@ -4,6 +4,7 @@
 #pragma once
 
 #include "browse/ReportListModel.h"
+#include "foodbase/ColumnMap.h"
 
 #include <functional>
 
@@ -15,7 +16,7 @@ public:
     static constexpr int kCategoryColumn = 1;
     static constexpr int kNameColumn = 2;
     static constexpr int kColumnCount = 64; // the three above, then the 61 components
-    static constexpr int componentColumn(int k) { return k + 2; }
+    static constexpr int componentColumn(int k) { return ColumnMap::menuColumn(k); }
     // One "-" of the totals row's runs per this width.
     static constexpr int kTwipsPerDash = 60;
 

@@ -1,11 +1,10 @@
 #include "menu/MenuController.h"
 
-#include "app/MainWindow.h"
-#include "browse/FoodBrowser.h"
 #include "menu/MenuSession.h"
 #include "menu/QuantiteWindow.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
+#include "workspace/Workspace.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,54 +35,64 @@ QuantityKey quantityKeyOf(const QKeyEvent* key)
     return QuantityKey::Other;
 }
 
-void addEntries(QMenu* menu, const QStringList& entries)
+struct PopupEntry {
+    const char16_t* name;
+    const char16_t* text;
+};
+
+void addEntries(QMenu* menu, std::initializer_list<PopupEntry> entries)
 {
-    for (const QString& entry : entries) {
+    for (const PopupEntry& entry : entries) {
         if (!menu->isEmpty())
             menu->addSeparator();
-        menu->addAction(entry);
+        menu->addAction(QString::fromUtf16(entry.text))->setObjectName(QString::fromUtf16(entry.name));
     }
+}
+
+QAction* entry(const QMenu* menu, const QString& name)
+{
+    return menu->findChild<QAction*>(name);
 }
 
 } // namespace
 
-MenuController::MenuController(MainWindow& window, FoodBrowser& browser)
-    : QObject(&window)
+MenuController::MenuController(Workspace& workspace, const ListArea& lists, const MenuButtons& buttons, QWidget* window)
+    : QObject(window)
+    , m_workspace(workspace)
+    , m_lists(lists)
+    , m_buttons(buttons)
     , m_window(window)
-    , m_browser(browser)
-    , m_session(window.menuSession())
-    , m_files(window.appFolder(), window.services(), window.menuSession())
+    , m_session(workspace.menuSession())
+    , m_files(workspace.folder(), workspace.services(), workspace.menuSession())
     , m_quantite(std::make_unique<QuantiteWindow>())
-    , m_mnMenu2(new QMenu(&window))
-    , m_mnMenu3(new QMenu(&window))
+    , m_menuListMenu(new QMenu(window))
+    , m_savedMenusMenu(new QMenu(window))
 {
     buildPopups();
-    const MainWindowControls& c = window.controls();
-    connect(browser.foodListMenu()->actions().first(), &QAction::triggered, this, &MenuController::addFoodToMenu);
-    connect(c.command5, &QPushButton::clicked, this, &MenuController::toggleMenuMode);
-    connect(c.myButton1, &QPushButton::clicked, this, [this] {
+    connect(buttons.createMenuButton, &QPushButton::clicked, this, &MenuController::toggleMenuMode);
+    connect(buttons.saveMenuButton, &QPushButton::clicked, this, [this] {
         m_files.saveMenu();
         applyTitle();
     });
-    connect(c.command4, &QPushButton::clicked, this, &MenuController::openMenu);
-    connect(c.myButton9, &QToolButton::clicked, this, [this] {
+    connect(buttons.savedMenusButton, &QPushButton::clicked, this, &MenuController::openMenu);
+    connect(buttons.deleteMenuButton, &QToolButton::clicked, this, [this] {
         m_files.deleteSavedMenu();
         applyTitle();
     });
-    connect(c.myButton11, &QToolButton::clicked, this, [this] {
+    connect(buttons.reloadMenuButton, &QToolButton::clicked, this, [this] {
         if (m_files.reloadMenu())
-            menuChanged();
+            Q_EMIT menuChanged();
         applyTitle();
     });
     // The saved menus' popup opens on a right click of "Mes Menus", just below it.
-    c.command4->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(c.command4, &QWidget::customContextMenuRequested, this, [this] {
-        QPushButton* button = m_window.controls().command4;
+    buttons.savedMenusButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(buttons.savedMenusButton, &QWidget::customContextMenuRequested, this, [this] {
+        QPushButton* button = m_buttons.savedMenusButton;
         const QPoint place(button->x() + Twips::toPixels(2000), button->y() + button->height());
-        m_mnMenu3->popup(button->parentWidget()->mapToGlobal(place));
+        m_savedMenusMenu->popup(button->parentWidget()->mapToGlobal(place));
     });
 
-    QTableView* menuList = c.listView1;
+    QTableView* menuList = lists.menuList;
     menuList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(menuList, &QWidget::customContextMenuRequested, this, &MenuController::showMenuListMenu);
     connect(menuList, &QTableView::clicked, this,
@@ -102,53 +111,48 @@ MenuController::~MenuController()
 
 void MenuController::buildPopups()
 {
-    addEntries(m_mnMenu2, {u"Modifier la Quantité"_qs, u"Suppimer cet Aliment du Menu"_qs,
-                           u"Tout Supprimer (Vider Totalement la Liste)"_qs,
-                           u"Voir que les Composants de ma Sélection de Colonnes"_qs,
-                           u"Voir la Liste Totale des Composants pour ce Menu"_qs,
-                           u"Imprimer ce Menu avec sa Liste Totale de Composants"_qs,
-                           u"Imprimer ce Menu qu'avec ma Liste de Sélection de Colonnes"_qs});
-    const QList<QAction*> entries = m_mnMenu2->actions();
-    // The report entries, in the order above; the composition reports find them by name.
-    const char* const reportEntries[] = {"mnMenuReportShown", "mnMenuReportAll", "mnMenuPrintAll", "mnMenuPrintShown"};
-    for (int i = 0; i < 4; ++i)
-        entries[6 + 2 * i]->setObjectName(QLatin1String(reportEntries[i]));
-    connect(entries[0], &QAction::triggered, this, &MenuController::changeQuantity);
-    connect(entries[2], &QAction::triggered, this, [this] {
+    addEntries(m_menuListMenu, {{u"changeQuantity", u"Modifier la Quantité"},
+                                {u"removeLine", u"Suppimer cet Aliment du Menu"},
+                                {u"clearMenu", u"Tout Supprimer (Vider Totalement la Liste)"},
+                                {u"showMyComponents", u"Voir que les Composants de ma Sélection de Colonnes"},
+                                {u"showAllComponents", u"Voir la Liste Totale des Composants pour ce Menu"},
+                                {u"printAllComponents", u"Imprimer ce Menu avec sa Liste Totale de Composants"},
+                                {u"printMyComponents", u"Imprimer ce Menu qu'avec ma Liste de Sélection de Colonnes"}});
+    connect(entry(m_menuListMenu, u"changeQuantity"_qs), &QAction::triggered, this, &MenuController::changeQuantity);
+    connect(entry(m_menuListMenu, u"removeLine"_qs), &QAction::triggered, this, [this] {
         m_session.removeLine(selectedMenuRow());
-        menuChanged();
+        Q_EMIT menuChanged();
     });
-    connect(entries[4], &QAction::triggered, this, [this] { m_session.clearMenu(); });
+    connect(entry(m_menuListMenu, u"clearMenu"_qs), &QAction::triggered, this, [this] { m_session.clearMenu(); });
 
-    addEntries(m_mnMenu3, {u"Voir mes Menus (Enregistrés)"_qs, u"Types de Régimes et Conseils Diététiques"_qs,
-                           u"Créer cette Nouvelle Base de Données"_qs});
-    connect(m_mnMenu3->actions().first(), &QAction::triggered, this, &MenuController::openMenu);
-    m_mnMenu3->actions().last()->setEnabled(false);
+    addEntries(m_savedMenusMenu, {{u"openSavedMenu", u"Voir mes Menus (Enregistrés)"},
+                                  {u"dietTypes", u"Types de Régimes et Conseils Diététiques"},
+                                  {u"createBase", u"Créer cette Nouvelle Base de Données"}});
+    connect(entry(m_savedMenusMenu, u"openSavedMenu"_qs), &QAction::triggered, this, &MenuController::openMenu);
+    entry(m_savedMenusMenu, u"createBase"_qs)->setEnabled(false);
 }
 
 void MenuController::showMenuListMenu(const QPoint& position)
 {
-    QTableView* list = m_window.controls().listView1;
+    QTableView* list = m_lists.menuList;
     const QModelIndex pressed = list->indexAt(position);
     if (pressed.isValid())
         list->selectRow(pressed.row());
     const int row = selectedMenuRow();
     if (m_session.menu().isEmpty() || row < 0 || m_session.menu().isTotalsRow(row))
         return;
-    m_mnMenu2->popup(list->viewport()->mapToGlobal(position));
+    m_menuListMenu->popup(list->viewport()->mapToGlobal(position));
 }
 
-void MenuController::addFoodToMenu()
+void MenuController::addFoodToMenu(const QStringList& foodRow)
 {
-    const int foodRow = m_window.controls().listView2->currentIndex().row();
-    const QStringList food = foodRow >= 0 ? m_window.foodList().row(foodRow) : QStringList();
-    if (!m_session.startAdding(food))
+    if (!m_session.startAdding(foodRow))
         return;
     m_quantite->label3->setText(m_session.pendingFoodName());
     showQuantityWindow();
-    m_window.hide();
-    m_window.listZones().setFoodZone(ListZones::State::Normal);
-    m_window.listZones().setMenuZone(ListZones::State::Normal);
+    m_window->hide();
+    m_workspace.listZones().setFoodZone(ListZones::State::Normal);
+    m_workspace.listZones().setMenuZone(ListZones::State::Normal);
 }
 
 void MenuController::changeQuantity()
@@ -159,7 +163,7 @@ void MenuController::changeQuantity()
 
 void MenuController::showQuantityWindow()
 {
-    m_quantite->move(m_window.geometry().center() - m_quantite->rect().center());
+    m_quantite->move(m_window->geometry().center() - m_quantite->rect().center());
     m_quantite->show();
     m_quantite->raise();
     m_quantite->activateWindow();
@@ -168,31 +172,31 @@ void MenuController::showQuantityWindow()
 
 void MenuController::confirmQuantity()
 {
-    const MainWindowControls& c = m_window.controls();
-    c.image2->hide();
-    c.listView1->show();
+    m_lists.welcomePicture->hide();
+    m_lists.menuList->show();
     const MenuSession::ConfirmOutcome outcome = m_session.confirmQuantity(m_quantite->text1->text(), selectedMenuRow());
     if (outcome.boxText)
         m_quantite->text1->setText(*outcome.boxText);
     if (outcome.closeWindow)
         closeQuantityWindow();
     if (outcome.menuStarted) {
-        c.command5->setText(m_session.menuButtonCaption());
-        m_window.listZones().setFoodZone(ListZones::State::Normal);
+        m_buttons.createMenuButton->setText(m_session.menuButtonCaption());
+        m_workspace.listZones().setFoodZone(ListZones::State::Normal);
     }
     if (outcome.menuChanged)
-        menuChanged();
+        Q_EMIT menuChanged();
 }
 
 void MenuController::toggleMenuMode()
 {
-    const MainWindowControls& c = m_window.controls();
     m_session.toggleMenuMode();
-    c.command5->setText(m_session.menuButtonCaption());
-    c.listView1->setVisible(m_session.isComposing());
-    c.listView2->setGeometry(c.listView2->x(), c.listView2->y(), c.listView2->width(),
-                             Twips::toPixels(m_session.isComposing() ? 3495 : 6855));
-    c.image2->hide();
+    m_buttons.createMenuButton->setText(m_session.menuButtonCaption());
+    m_lists.menuList->setVisible(m_session.isComposing());
+    m_lists.foodList->setGeometry(m_lists.foodList->x(), m_lists.foodList->y(), m_lists.foodList->width(),
+                                  Twips::toPixels(m_session.isComposing() ? 3495 : 6855));
+    if (!m_session.isComposing())
+        m_lists.foodList->raise(); // alone in the band, over the menu title
+    m_lists.welcomePicture->hide();
     applyTitle();
 }
 
@@ -200,13 +204,13 @@ void MenuController::openMenu()
 {
     if (!m_files.openMenu())
         return;
-    const MainWindowControls& c = m_window.controls();
-    c.label11->setText(m_files.currentMenuName());
-    c.listView1->show();
-    c.listView2->setGeometry(c.listView2->x(), c.listView2->y(), c.listView2->width(), Twips::toPixels(3495));
-    c.image2->hide();
+    m_workspace.setSourceCaption(m_files.currentMenuName());
+    m_lists.menuList->show();
+    m_lists.foodList->setGeometry(m_lists.foodList->x(), m_lists.foodList->y(), m_lists.foodList->width(),
+                                  Twips::toPixels(3495));
+    m_lists.welcomePicture->hide();
     applyTitle();
-    menuChanged();
+    Q_EMIT menuChanged();
 }
 
 bool MenuController::eventFilter(QObject* watched, QEvent* event)
@@ -233,18 +237,13 @@ bool MenuController::filterQuantityKey(const QKeyEvent* key)
 void MenuController::closeQuantityWindow()
 {
     m_quantite->hide();
-    m_window.show();
-}
-
-void MenuController::menuChanged()
-{
-    m_browser.scheduleMenuColumnFit();
+    m_window->show();
 }
 
 void MenuController::applyTitle()
 {
     const MenuTitle& title = m_session.title();
-    QLabel* label = m_window.controls().label5;
+    QLabel* label = m_lists.menuTitle;
     label->setText(title.text);
     if (title.fitFromPoints) {
         QFont font = label->font();
@@ -260,5 +259,5 @@ void MenuController::applyTitle()
 
 int MenuController::selectedMenuRow() const
 {
-    return m_window.controls().listView1->currentIndex().row();
+    return m_lists.menuList->currentIndex().row();
 }

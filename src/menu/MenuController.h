@@ -3,34 +3,40 @@
 #pragma once
 
 #include "menu/MenuFiles.h"
+#include "workspace/ControlGroups.h"
 
 #include <QObject>
 #include <memory>
 
-class FoodBrowser;
-class MainWindow;
 class MenuSession;
 class QKeyEvent;
 class QMenu;
 class QuantiteWindow;
+class Workspace;
 
 class MenuController : public QObject {
     Q_OBJECT
 
 public:
-    MenuController(MainWindow& window, FoodBrowser& browser);
+    MenuController(Workspace& workspace, const ListArea& lists, const MenuButtons& buttons, QWidget* window);
     ~MenuController() override;
 
     QuantiteWindow& quantityWindow() const { return *m_quantite; }
-    QMenu* menuListMenu() const { return m_mnMenu2; }
-    QMenu* savedMenusMenu() const { return m_mnMenu3; }
+    // The popups; their entries carry object names ("changeQuantity"...).
+    QMenu* menuListMenu() const { return m_menuListMenu; }
+    QMenu* savedMenusMenu() const { return m_savedMenusMenu; }
     MenuFiles& files() { return m_files; }
 
-    void addFoodToMenu();
+    // "Ajouter au Menu" on a row of the food list (empty when none is selected).
+    void addFoodToMenu(const QStringList& foodRow);
     void changeQuantity();
     void confirmQuantity();
     void toggleMenuMode();
     void openMenu();
+
+Q_SIGNALS:
+    // The menu's lines changed: its name columns are to be fitted.
+    void menuChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,15 +48,16 @@ private:
     // Centred on the main window, with the keyboard in the quantity box.
     void showQuantityWindow();
     void closeQuantityWindow();
-    void menuChanged();
     void applyTitle();
     int selectedMenuRow() const;
 
-    MainWindow& m_window;
-    FoodBrowser& m_browser;
+    Workspace& m_workspace;
+    ListArea m_lists;
+    MenuButtons m_buttons;
+    QWidget* m_window;
     MenuSession& m_session;
     MenuFiles m_files;
     std::unique_ptr<QuantiteWindow> m_quantite;
-    QMenu* m_mnMenu2;
-    QMenu* m_mnMenu3;
+    QMenu* m_menuListMenu;
+    QMenu* m_savedMenusMenu;
 };

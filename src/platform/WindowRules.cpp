@@ -3,7 +3,9 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
@@ -93,3 +95,13 @@ int textWidthTwips(const QFont& font, const QString& text)
 }
 
 } // namespace WindowRules
+
+void WindowRules::limitDropDownHeight(QComboBox* box, int pixels)
+{
+    // Styles that drop the whole list over the box ignore the count of visible entries unless
+    // told to drop a plain list.
+    box->setStyleSheet(box->styleSheet() + u"QComboBox { combobox-popup: 0; }"_qs);
+    box->setMaxVisibleItems(std::max(1, pixels / box->fontMetrics().height()));
+    // Rows are taller than the font and the list has a frame: the height itself is the bound.
+    box->view()->window()->setMaximumHeight(pixels);
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QComboBox;
 class QWidget;
 
 namespace WindowRules {
@@ -29,6 +30,9 @@ void useProgramFont();
 
 // Breaks a button's caption over two lines when it does not fit on one, as classic buttons do.
 void wrapCaption(QAbstractButton* button);
+
+// Keeps a drop-down's dropped list within the given height, however many entries it holds.
+void limitDropDownHeight(QComboBox* box, int pixels);
 
 // Width of a text in twips in the given font.
 int textWidthTwips(const QFont& font, const QString& text);

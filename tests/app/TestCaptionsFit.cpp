@@ -2,6 +2,7 @@
 #include "menu/MenuController.h"
 
 #include "RunningProgram.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,7 @@ void TestCaptionsFit::everyCaptionShowsWhole()
     QVERIFY(m_program.start());
     // The windows created at their first opening.
     QVERIFY(&m_program.application.menuController()->quantityWindow());
-    QTest::mouseClick(m_program.controls().command6, Qt::LeftButton);
+    QTest::mouseClick(m_program.controls().side.help.aboutButton, Qt::LeftButton);
     QVERIFY(m_program.application.help()->about());
 
     QStringList cut;
@@ -64,5 +65,5 @@ void TestCaptionsFit::everyCaptionShowsWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_qs)));
 }
 
-QTEST_MAIN(TestCaptionsFit)
+CALORAMA_TEST_MAIN(TestCaptionsFit)
 #include "TestCaptionsFit.moc"

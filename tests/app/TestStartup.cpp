@@ -1,13 +1,16 @@
-#include "platform/AppFolder.h"
 #include "app/Application.h"
-#include "platform/EmbeddedFiles.h"
 #include "app/MainWindow.h"
 #include "columns/ReglagesWindow.h"
+#include "foodbase/ComponentCatalogue.h"
 #include "help/InternetCheckWindow.h"
 #include "multisearch/MultiWindow.h"
+#include "platform/AppFolder.h"
+#include "platform/EmbeddedFiles.h"
+#include "workspace/Workspace.h"
 
 #include "FakeServices.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -89,26 +92,26 @@ void TestStartup::firstStartWritesFoldersTableAndManifest()
 
     const MainWindowControls& c = m_app->mainWindow()->controls();
     QVERIFY(m_app->mainWindow()->isVisible());
-    QCOMPARE(c.label4->text(),
+    QCOMPARE(c.searchBar.title->text(),
              u"Je Surveille mon Alimentation avec (140 Catégories) et (2642 Types d'Aliments) de la Table Ciqual"_qs);
-    QCOMPARE(c.label7->text(), u"Total Résultat (2642)"_qs);
-    QCOMPARE(c.label11->text(), u"Table Ciqual Sélectionnée (Base de Données Intégrale)"_qs);
-    QCOMPARE(c.combo1->count(), 140);
-    QCOMPARE(c.combo1->itemText(0), u" "_qs);
-    QCOMPARE(c.combo4->count(), 65);
-    QVERIFY(!c.picture6->isVisible());
-    QVERIFY(!c.picture3->isVisible());
-    QVERIFY(c.command3->isVisible());
+    QCOMPARE(c.searchBar.resultCount->text(), u"Total Résultat (2642)"_qs);
+    QCOMPARE(c.searchBar.sourceCaption->text(), u"Table Ciqual Sélectionnée (Base de Données Intégrale)"_qs);
+    QCOMPARE(c.searchBar.categoryList->count(), 140);
+    QCOMPARE(c.searchBar.categoryList->itemText(0), u" "_qs);
+    QCOMPARE(ComponentCatalogue::fieldNames().size(), 65);
+    QVERIFY(!c.loading.loadingPanel->isVisible());
+    QVERIFY(!c.loading.buttonCover->isVisible());
+    QVERIFY(c.searchBar.searchButton->isVisible());
     QCOMPARE(m_fakes->sounds.played, QStringList{u"found"_qs});
 
     // Both lists get their columns; the group and food codes are hidden.
-    QCOMPARE(m_app->mainWindow()->foodList().columnCount(), 65);
-    QCOMPARE(m_app->mainWindow()->menuList().columnCount(), 64);
-    QCOMPARE(c.listView2->horizontalHeader()->sectionSize(0), 0);
-    QCOMPARE(c.listView2->horizontalHeader()->sectionSize(2), 0);
-    QVERIFY(c.listView2->horizontalHeader()->sectionSize(3) > 0);
-    QCOMPARE(m_app->mainWindow()->foodList().captions()[25], u" Calcium (mg/100g) (col 22) "_qs);
-    QCOMPARE(m_app->mainWindow()->menuList().captions()[24], u"Calcium (mg) (col 22)"_qs);
+    QCOMPARE(m_app->workspace().foodList().columnCount(), 65);
+    QCOMPARE(m_app->workspace().menuList().columnCount(), 64);
+    QCOMPARE(c.lists.foodList->horizontalHeader()->sectionSize(0), 0);
+    QCOMPARE(c.lists.foodList->horizontalHeader()->sectionSize(2), 0);
+    QVERIFY(c.lists.foodList->horizontalHeader()->sectionSize(3) > 0);
+    QCOMPARE(m_app->workspace().foodList().captions()[25], u" Calcium (mg/100g) (col 22) "_qs);
+    QCOMPARE(m_app->workspace().menuList().captions()[24], u"Calcium (mg) (col 22)"_qs);
     QCOMPARE(m_app->reglages()->lstSources->count(), 61);
     QCOMPARE(m_app->reglages()->lstSources->item(21)->text(), u"Calcium (mg/100g) (col 22)"_qs);
     QCOMPARE(m_app->multi()->componentList()->count(), 61);
@@ -138,7 +141,7 @@ void TestStartup::leftoverWorkingFileIsReplaced()
     QVERIFY(m_app);
     QCOMPARE(readBytes(folder.workingFoodFile()), readBytes(EmbeddedFiles::kFoodTable));
     QCOMPARE(m_fakes->clock.waits.first(), 1);
-    QCOMPARE(m_app->mainWindow()->foodTable().foodCount(), 2642);
+    QCOMPARE(m_app->workspace().foodTable().foodCount(), 2642);
 }
 
 void TestStartup::secondInstanceBeepsAndWritesNothing()
@@ -162,7 +165,7 @@ void TestStartup::exitDeletesTheWorkingFile()
     m_app = startApplication();
     QVERIFY(m_app);
     const AppFolder folder(m_dir->path());
-    QTest::mouseClick(m_app->mainWindow()->controls().cmdQuit, Qt::LeftButton);
+    QTest::mouseClick(m_app->mainWindow()->controls().side.windows.exitButton, Qt::LeftButton);
     QVERIFY(!QFile::exists(folder.workingFoodFile()));
     QCOMPARE(m_fakes->exit.calls, 1);
 
@@ -211,11 +214,11 @@ void TestStartup::reloadShowsTheBaseLoaded()
     QVERIFY(writeBytes(AppFolder(m_dir->path()).workingFoodFile(), foodFileBytes(lines)));
 
     QVERIFY(window->reloadFoodBase());
-    QCOMPARE(window->controls().label7->text(), u"Total Résultat (%1)"_qs.arg(foods));
-    QCOMPARE(window->controls().combo1->count(), categories);
-    QCOMPARE(window->foodList().columnCount(), 65);
+    QCOMPARE(window->controls().searchBar.resultCount->text(), u"Total Résultat (%1)"_qs.arg(foods));
+    QCOMPARE(window->controls().searchBar.categoryList->count(), categories);
+    QCOMPARE(m_app->workspace().foodList().columnCount(), 65);
     QCOMPARE(m_app->reglages()->lstSources->count(), 61);
-    QCOMPARE(window->foodList().rowCount(), 0);
+    QCOMPARE(m_app->workspace().foodList().rowCount(), 0);
 }
 
 void TestStartup::loadFailureNamesFileAndLineThenEnds()
@@ -235,5 +238,5 @@ void TestStartup::loadFailureNamesFileAndLineThenEnds()
     QVERIFY(QFile::exists(path)); // left as it was
 }
 
-QTEST_MAIN(TestStartup)
+CALORAMA_TEST_MAIN(TestStartup)
 #include "TestStartup.moc"

@@ -1,8 +1,10 @@
 #include "browse/FoodBrowser.h"
 
 #include "RunningProgram.h"
+#include "TestMain.h"
 #include "platform/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,11 +33,13 @@ private Q_SLOTS:
     void colouringAlternatesOverShownColumns();
     void allComponentColumnsView();
     void popupAndTooltipFollowTheRows();
+    void categoryDropDownIsAtMost400PixelsHigh();
+    void baseNameTooltipShowsWhileBlinking();
 
 private:
     void typeAndEnter(const QString& text);
-    QTableView* foodList() const { return m_program->controls().listView2; }
-    ReportListModel& foodModel() const { return m_program->window().foodList(); }
+    QTableView* foodList() const { return m_program->controls().lists.foodList; }
+    ReportListModel& foodModel() const { return m_program->workspace().foodList(); }
 
     std::unique_ptr<RunningProgram> m_program;
 };
@@ -48,7 +52,7 @@ void TestFoodBrowser::init()
 
 void TestFoodBrowser::typeAndEnter(const QString& text)
 {
-    QLineEdit* box = m_program->controls().text1;
+    QLineEdit* box = m_program->controls().searchBar.searchBox;
     box->setText(text);
     QTest::keyClick(box, Qt::Key_Return);
 }
@@ -79,18 +83,18 @@ void TestFoodBrowser::searchByEnter()
     QFETCH(int, rows);
     typeAndEnter(typed);
     const MainWindowControls& c = m_program->controls();
-    QCOMPARE(c.text1->text(), shown);
+    QCOMPARE(c.searchBar.searchBox->text(), shown);
     QCOMPARE(foodModel().rowCount(), rows);
-    QCOMPARE(c.label7->text(), u"Total Liste (%1)"_qs.arg(rows));
-    QCOMPARE(c.label11->text(), u"Recherche (%1)"_qs.arg(shown));
+    QCOMPARE(c.searchBar.resultCount->text(), u"Total Liste (%1)"_qs.arg(rows));
+    QCOMPARE(c.searchBar.sourceCaption->text(), u"Recherche (%1)"_qs.arg(shown));
     QCOMPARE(m_program->fakes.sounds.played, QStringList{u"found"_qs});
-    QVERIFY(c.listView2->isVisible() && c.listView1->isVisible());
-    QVERIFY(!c.image2->isVisible());
+    QVERIFY(c.lists.foodList->isVisible() && c.lists.menuList->isVisible());
+    QVERIFY(!c.lists.welcomePicture->isVisible());
 }
 
 void TestFoodBrowser::refusedKeysBeepAndChangeNothing()
 {
-    QLineEdit* box = m_program->controls().text1;
+    QLineEdit* box = m_program->controls().searchBar.searchBox;
     box->setText(u"pa"_qs);
     for (const QString& key : {u"1"_qs, u"é"_qs, u"-"_qs})
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
@@ -110,57 +114,57 @@ void TestFoodBrowser::refusedKeysBeepAndChangeNothing()
 
 void TestFoodBrowser::emptyBoxButtonHintsThenSearchesEmmental()
 {
-    QTest::mouseClick(m_program->controls().command3, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().searchBar.searchButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     const Prompt& hint = m_program->fakes.prompts.asked.first();
     QCOMPARE(hint.title, u"Aucune Donnée Saisie..."_qs);
     QCOMPARE(hint.text,
              u"Vous n'avez encore rien saisi dans la Zone de Recherche Manuelle...!\r\n\r\npar exemple: (emmental)"_qs);
-    QCOMPARE(m_program->controls().text1->text(), u"emmental"_qs);
+    QCOMPARE(m_program->controls().searchBar.searchBox->text(), u"emmental"_qs);
     QCOMPARE(foodModel().rowCount(), 5);
 }
 
 void TestFoodBrowser::nothingFoundTellsAndKeepsTheFocus()
 {
     m_program->window().activateWindow();
-    m_program->controls().text1->setText(u"zzz"_qs);
-    QTest::mouseClick(m_program->controls().command3, Qt::LeftButton);
+    m_program->controls().searchBar.searchBox->setText(u"zzz"_qs);
+    QTest::mouseClick(m_program->controls().searchBar.searchButton, Qt::LeftButton);
     QCOMPARE(foodModel().rowCount(), 0);
     QCOMPARE(m_program->fakes.sounds.played, QStringList{u"notfound"_qs});
     const Prompt& message = m_program->fakes.prompts.asked.value(0);
     QCOMPARE(message.title, u"Reherche Manuelle..."_qs);
     QCOMPARE(message.text, u"Rien trouvé pour votre Critère de Recherche...\r\n(zzz)..."_qs);
-    QCOMPARE(m_program->controls().label7->text(), u"Total Liste (0)"_qs);
-    QCOMPARE(QApplication::focusWidget(), m_program->controls().text1);
+    QCOMPARE(m_program->controls().searchBar.resultCount->text(), u"Total Liste (0)"_qs);
+    QCOMPARE(QApplication::focusWidget(), m_program->controls().searchBar.searchBox);
 }
 
 void TestFoodBrowser::categoryClickListsTheGroupAndResetsTheCaption()
 {
     typeAndEnter(u"emmental"_qs);
-    QComboBox* categories = m_program->controls().combo1;
+    QComboBox* categories = m_program->controls().searchBar.categoryList;
     const int index = categories->findText(u"Fromages affinés à pâte dure"_qs);
     QVERIFY(index > 0);
     categories->setCurrentIndex(index);
     Q_EMIT categories->activated(index);
 
     const MainWindowControls& c = m_program->controls();
-    QVERIFY(c.text1->text().isEmpty());
+    QVERIFY(c.searchBar.searchBox->text().isEmpty());
     QVERIFY(foodModel().rowCount() > 0);
     for (int row = 0; row < foodModel().rowCount(); ++row)
         QCOMPARE(foodModel().cell(row, 1), u"Fromages affinés à pâte dure"_qs);
-    QCOMPARE(c.label7->text(), u"Total Liste (%1)"_qs.arg(foodModel().rowCount()));
-    QCOMPARE(c.label11->text(), m_program->window().baseName());
-    QCOMPARE(m_program->window().listZones().foodZone(), ListZones::State::Enlarged);
+    QCOMPARE(c.searchBar.resultCount->text(), u"Total Liste (%1)"_qs.arg(foodModel().rowCount()));
+    QCOMPARE(c.searchBar.sourceCaption->text(), m_program->workspace().baseName());
+    QCOMPARE(m_program->workspace().listZones().foodZone(), ListZones::State::Enlarged);
     QCOMPARE(foodList()->height(), Twips::toPixels(6855));
 }
 
 void TestFoodBrowser::blankCategoryFindsNothing()
 {
-    QComboBox* categories = m_program->controls().combo1;
+    QComboBox* categories = m_program->controls().searchBar.categoryList;
     categories->setCurrentIndex(0);
     Q_EMIT categories->activated(0);
     QCOMPARE(foodModel().rowCount(), 0);
-    QCOMPARE(m_program->controls().label7->text(), u"Total Liste (0)"_qs);
+    QCOMPARE(m_program->controls().searchBar.resultCount->text(), u"Total Liste (0)"_qs);
     QCOMPARE(m_program->fakes.sounds.played, QStringList{u"notfound"_qs});
 }
 
@@ -172,7 +176,7 @@ void TestFoodBrowser::headerClicksSortAndColour()
     Q_EMIT header->sectionClicked(3);
     QCOMPARE(foodModel().cell(0, 3).left(1), u"S"_qs); // Sandwichs… before Emmental…
     QCOMPARE(foodModel().cell(4, 3).left(1), u"E"_qs);
-    QCOMPARE(m_program->controls().label7->text(), u"Total Liste (5)"_qs);
+    QCOMPARE(m_program->controls().searchBar.resultCount->text(), u"Total Liste (5)"_qs);
     Q_EMIT header->sectionClicked(3);
     QCOMPARE(foodModel().cell(0, 3).left(1), u"E"_qs);
 
@@ -191,7 +195,7 @@ void TestFoodBrowser::colouringAlternatesOverShownColumns()
         header->resizeSection(column, 0);
     for (int column : {33, 37, 39, 45})
         header->resizeSection(column, 60);
-    QTest::mouseClick(m_program->controls().myButton6, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().side.columns.colourColumnsButton, Qt::LeftButton);
     QCOMPARE(foodModel().columnForeground(3), QColor(Qt::white));
     QCOMPARE(foodModel().columnForeground(33), QColor(Qt::yellow));
     QCOMPARE(foodModel().columnForeground(37), QColor(Qt::white));
@@ -206,10 +210,10 @@ void TestFoodBrowser::allComponentColumnsView()
 {
     QHeaderView* header = foodList()->horizontalHeader();
     header->resizeSection(30, 0);
-    QTest::mouseClick(m_program->controls().myButton13, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().side.columns.allColumnsButton, Qt::LeftButton);
     for (int column = 3; column < 65; ++column)
         QVERIFY(header->sectionSize(column) > 0);
-    QVERIFY(m_program->controls().listView1->horizontalHeader()->sectionSize(29) > 0);
+    QVERIFY(m_program->controls().lists.menuList->horizontalHeader()->sectionSize(29) > 0);
 }
 
 void TestFoodBrowser::popupAndTooltipFollowTheRows()
@@ -233,5 +237,27 @@ void TestFoodBrowser::popupAndTooltipFollowTheRows()
     popup->hide();
 }
 
-QTEST_MAIN(TestFoodBrowser)
+void TestFoodBrowser::categoryDropDownIsAtMost400PixelsHigh()
+{
+    QComboBox* categories = m_program->controls().searchBar.categoryList;
+    QVERIFY(categories->count() > 100);
+    categories->showPopup();
+    QWidget* dropped = categories->view()->window();
+    QVERIFY(dropped->isVisible());
+    QVERIFY2(dropped->height() <= 400, qPrintable(QString::number(dropped->height())));
+    categories->hidePopup();
+}
+
+void TestFoodBrowser::baseNameTooltipShowsWhileBlinking()
+{
+    QLabel* label = m_program->controls().searchBar.sourceCaption;
+    for (int step = 0; step < 2; ++step) {
+        m_program->window().blinkBaseName();
+        QVERIFY(label->isVisible());
+        QVERIFY(!label->toolTip().isEmpty());
+        QCOMPARE(m_program->window().childAt(label->geometry().center()), label);
+    }
+}
+
+CALORAMA_TEST_MAIN(TestFoodBrowser)
 #include "TestFoodBrowser.moc"

@@ -1,4 +1,5 @@
 #include "RunningProgram.h"
+#include "TestMain.h"
 
 #include "CliRun.h"
 #include <QComboBox>
@@ -35,23 +36,23 @@ private Q_SLOTS:
     void searchAgreesWithTheWindow()
     {
         QFETCH(QString, query);
-        QLineEdit* box = m_program.controls().text1;
+        QLineEdit* box = m_program.controls().searchBar.searchBox;
         box->setText(query);
         QTest::keyClick(box, Qt::Key_Return);
         const CliRun cli = CliRun::of({u"search"_qs, query});
-        QCOMPARE(cli.lines, windowRows(m_program.window().foodList()));
+        QCOMPARE(cli.lines, windowRows(m_program.workspace().foodList()));
         QCOMPARE(cli.error, box->text());
     }
 
     void categoryAgreesWithTheWindow()
     {
-        QComboBox* categories = m_program.controls().combo1;
+        QComboBox* categories = m_program.controls().searchBar.categoryList;
         const int index = categories->findText(u"Fromages affinés à pâte dure"_qs);
         categories->setCurrentIndex(index);
         Q_EMIT categories->activated(index);
         const CliRun cli = CliRun::of({u"category"_qs, categories->currentText()});
         QVERIFY(!cli.lines.isEmpty());
-        QCOMPARE(cli.lines, windowRows(m_program.window().foodList()));
+        QCOMPARE(cli.lines, windowRows(m_program.workspace().foodList()));
         for (const QString& row : cli.lines)
             QCOMPARE(row.count(u'\t'), 64);
     }
@@ -69,5 +70,5 @@ private:
     RunningProgram m_program;
 };
 
-QTEST_MAIN(TestBrowseCommands)
+CALORAMA_TEST_MAIN(TestBrowseCommands)
 #include "TestBrowseCommands.moc"

@@ -4,6 +4,7 @@
 
 #include "RunningProgram.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using ListKind = MainWindow::ListKind;
+using ListKind = ColumnMap::ListKind;
 
 class TestColumnSelector : public QObject {
     Q_OBJECT
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void cleanup() { m_program.reset(); }
 
     void allZeroHidesEveryComponent();
+    void backWithNothingTickedShowsComponent30();
     void savingWritesTheRecordAndReloads();
     void defaultListTriedUntilTheNextLoad();
     void swappingItemsThenBackChangesNothing();
@@ -56,7 +58,7 @@ QList<int> TestColumnSelector::shownComponents(ListKind list) const
 {
     QList<int> shown;
     for (int k = 1; k <= 61; ++k) {
-        if (m_program->window().isComponentShown(list, k))
+        if (m_program->workspace().isComponentShown(list, k))
             shown << k;
     }
     return shown;
@@ -64,7 +66,7 @@ QList<int> TestColumnSelector::shownComponents(ListKind list) const
 
 void TestColumnSelector::openReglages()
 {
-    QTest::mouseClick(m_program->controls().command2, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().side.columns.columnChoiceButton, Qt::LeftButton);
     QVERIFY(reglages().isVisible());
     QVERIFY(!m_program->window().isVisible());
     selector().loadColumnSelection(); // what the window's 10 ms timer runs
@@ -77,8 +79,8 @@ void TestColumnSelector::allZeroHidesEveryComponent()
     selector().loadColumnSelection();
     QVERIFY(shownComponents(ListKind::Food).isEmpty());
     QVERIFY(shownComponents(ListKind::Menu).isEmpty());
-    QVERIFY(m_program->controls().listView2->horizontalHeader()->sectionSize(3) > 0);
-    QVERIFY(m_program->controls().listView1->horizontalHeader()->sectionSize(2) > 0);
+    QVERIFY(m_program->controls().lists.foodList->horizontalHeader()->sectionSize(3) > 0);
+    QVERIFY(m_program->controls().lists.menuList->horizontalHeader()->sectionSize(2) > 0);
     QCOMPARE(reglages().label10->text(), u"(0) Constituants Sélectionnés à Afficher Actuellement"_qs);
 }
 
@@ -88,11 +90,11 @@ void TestColumnSelector::savingWritesTheRecordAndReloads()
     openReglages();
     for (int k : {30, 34, 36, 42})
         tick(k, true);
-    m_program->window().menuList().appendRows({{u"150"_qs}});
+    m_program->workspace().menuList().appendRows({{u"150"_qs}});
     QTest::mouseClick(reglages().command1, Qt::LeftButton);
 
     QCOMPARE(TestFiles::readBytes(listPath()), QByteArray(29, '0') + "1000101000001" + QByteArray(19, '0'));
-    QCOMPARE(m_program->window().menuList().rowCount(), 0); // the reload empties the menu
+    QCOMPARE(m_program->workspace().menuList().rowCount(), 0); // the reload empties the menu
     QVERIFY(reglages().isVisible());
     selector().loadColumnSelection();
     QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
@@ -192,5 +194,19 @@ void TestColumnSelector::videoButtonOffersTheHelpPackage()
     QCOMPARE(m_program->fakes.exit.calls, 0);
 }
 
-QTEST_MAIN(TestColumnSelector)
+void TestColumnSelector::backWithNothingTickedShowsComponent30()
+{
+    // One component saved, then unticked: "Retour" ticks component 30 and the lists show it.
+    QVERIFY(TestFiles::writeBytes(listPath(), QByteArray(4, '0') + '1' + QByteArray(56, '0')));
+    QVERIFY(m_program->start());
+    openReglages();
+    QCOMPARE(shownComponents(ListKind::Food), QList<int>{5});
+    tick(5, false);
+    selector().countSelection();
+    QTest::mouseClick(reglages().cmdQuit, Qt::LeftButton);
+    QCOMPARE(shownComponents(ListKind::Food), QList<int>{30});
+    QCOMPARE(shownComponents(ListKind::Menu), QList<int>{30});
+}
+
+CALORAMA_TEST_MAIN(TestColumnSelector)
 #include "TestColumnSelector.moc"

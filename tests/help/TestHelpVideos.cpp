@@ -1,5 +1,5 @@
-#include "platform/AppFolder.h"
 #include "help/HelpVideos.h"
+#include "platform/AppFolder.h"
 
 #include "FakeServices.h"
 #include "TestFiles.h"

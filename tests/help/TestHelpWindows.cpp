@@ -1,4 +1,3 @@
-#include "platform/AppFolder.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "help/AboutWindow.h"
@@ -6,8 +5,10 @@
 #include "help/HelpAddresses.h"
 #include "help/InternetCheckWindow.h"
 #include "help/VideoMenus.h"
+#include "platform/AppFolder.h"
 
 #include "FakeServices.h"
+#include "TestMain.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -69,7 +70,7 @@ void TestHelpWindows::cleanup()
 
 void TestHelpWindows::everyMainWindowVideoOffersPackageOneWhenMissing()
 {
-    auto* menu = controls().myButton10->findChild<QMenu*>(u"mnVideos"_qs);
+    auto* menu = controls().side.help.videoHelpButton->findChild<QMenu*>(u"mnVideos"_qs);
     QVERIFY(menu);
     QCOMPARE(menu->title(), u"Vidéos Disponibles"_qs);
     QCOMPARE(entryNames(menu),
@@ -79,7 +80,7 @@ void TestHelpWindows::everyMainWindowVideoOffersPackageOneWhenMissing()
     QCOMPARE(menu->actions().first()->text(), u"Changer la Base de Donnée des Aliments"_qs);
 
     // The right click opens the menu; the click does something else.
-    Q_EMIT controls().myButton10->customContextMenuRequested({});
+    Q_EMIT controls().side.help.videoHelpButton->customContextMenuRequested({});
     QVERIFY(menu->isVisible());
     menu->hide();
 
@@ -106,7 +107,7 @@ void TestHelpWindows::everyMainWindowVideoOffersPackageOneWhenMissing()
 
 void TestHelpWindows::videoButtonClickLeadsToTheMakersSite()
 {
-    controls().myButton10->click();
+    controls().side.help.videoHelpButton->click();
 
     QCOMPARE(m_fakes->prompts.asked.size(), 1);
     const Prompt& prompt = m_fakes->prompts.asked.first();
@@ -120,7 +121,7 @@ void TestHelpWindows::videoButtonClickLeadsToTheMakersSite()
 
 void TestHelpWindows::contactButtonIsNoLongerAvailable()
 {
-    controls().myButton4->click();
+    controls().side.help.contactButton->click();
 
     QCOMPARE(m_fakes->prompts.asked.size(), 1);
     const Prompt& prompt = m_fakes->prompts.asked.first();
@@ -142,7 +143,7 @@ void TestHelpWindows::aboutBoxVisitsTheDataSourceOnlyWhenConnected()
     QFETCH(bool, connected);
     QVERIFY(m_fakes->connections.answer(connected));
 
-    controls().command6->click();
+    controls().side.help.aboutButton->click();
     AboutWindow* about = m_app->help()->about();
     QVERIFY(about);
     QVERIFY(about->isVisible());
@@ -175,7 +176,7 @@ void TestHelpWindows::aboutBoxVisitsTheDataSourceOnlyWhenConnected()
 void TestHelpWindows::aboutBoxIsCreatedOnceAndLeftByQuitter()
 {
     QVERIFY(!m_app->help()->about());
-    controls().command6->click();
+    controls().side.help.aboutButton->click();
     AboutWindow* about = m_app->help()->about();
     QCOMPARE(about->cmdQuit()->text(), u"Quitter"_qs);
 
@@ -184,7 +185,7 @@ void TestHelpWindows::aboutBoxIsCreatedOnceAndLeftByQuitter()
     QVERIFY(m_app->mainWindow()->isVisible());
 
     about->close(); // the close command is gone
-    controls().command6->click();
+    controls().side.help.aboutButton->click();
     QCOMPARE(m_app->help()->about(), about);
     QVERIFY(about->isVisible());
 }
@@ -232,5 +233,5 @@ void TestHelpWindows::multiSearchVideoMissingIsOnlyReported()
     QCOMPARE(notice.icon, PromptIcon::Information);
 }
 
-QTEST_MAIN(TestHelpWindows)
+CALORAMA_TEST_MAIN(TestHelpWindows)
 #include "TestHelpWindows.moc"

@@ -3,6 +3,8 @@
 #include "menu/CompositionReport.h"
 #include "menu/MealMenu.h"
 
+#include "TestMain.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QTest>
@@ -256,5 +258,5 @@ void TestCompositionReport::rebuildingReplacesTheReport()
     QCOMPARE(lines(document).size(), 5);
 }
 
-QTEST_MAIN(TestCompositionReport)
+CALORAMA_TEST_MAIN(TestCompositionReport)
 #include "TestCompositionReport.moc"

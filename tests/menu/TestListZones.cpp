@@ -7,6 +7,7 @@ namespace {
 struct FakeZoneView final : ListZoneView {
     int foodTop = 1200, foodHeight = 3495, menuTop = 5280, menuHeight = 2775;
     bool foodVisible = true, menuVisible = true, menuTitle = true, startPicture = true;
+    QString front; // the list last brought to the front
 
     void setFoodListPlace(int top, int height) override { foodTop = top, foodHeight = height; }
     void setMenuListPlace(int top, int height) override { menuTop = top, menuHeight = height; }
@@ -14,6 +15,8 @@ struct FakeZoneView final : ListZoneView {
     void setMenuListVisible(bool visible) override { menuVisible = visible; }
     void showMenuTitle() override { menuTitle = true; }
     void hideStartPicture() override { startPicture = false; }
+    void bringFoodListToFront() override { front = u"food"_qs; }
+    void bringMenuListToFront() override { front = u"menu"_qs; }
 };
 
 } // namespace
@@ -56,6 +59,17 @@ private Q_SLOTS:
         zones.cycle();
         QCOMPARE(view.menuHeight, 6855);
         QVERIFY(!view.foodVisible);
+    }
+
+    void enlargedListComesToTheFront()
+    {
+        // The enlarged list covers the band of both lists: nothing may stay drawn over it.
+        FakeZoneView view;
+        ListZones zones(view);
+        zones.setFoodZone(ListZones::State::Enlarged);
+        QCOMPARE(view.front, u"food"_qs);
+        zones.cycle();
+        QCOMPARE(view.front, u"menu"_qs);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "menu/ComponentScaling.h"
 #include "menu/MealMenu.h"
 
+#include "TestMain.h"
+
 #include <QAbstractItemModelTester>
 #include <QFont>
 #include <QTest>
@@ -229,5 +231,5 @@ void TestMealMenu::modelRoles()
     menu.clearRows();
 }
 
-QTEST_MAIN(TestMealMenu)
+CALORAMA_TEST_MAIN(TestMealMenu)
 #include "TestMealMenu.moc"

@@ -5,6 +5,7 @@
 
 #include "RunningProgram.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,15 +34,19 @@ private Q_SLOTS:
     void cancelMenuEmptiesIt();
     void nameColumnsKeepTheirWidthThroughEdits();
     void foodNameReachesTheMenuAsStored();
+    void enlargedFoodListIsOnTopOfTheMenuList();
+    void menuTitleNeverCoversListRows();
 
 private:
+    // Whether the widget seen at a point of the main window belongs to the given list.
+    bool listAt(QTableView* list, const QPoint& point) const;
+    void chooseCategory(const QString& name);
     void list(const QString& query);
     void startAdding(int foodRow);
     void typeQuantity(const QString& digits, bool enter = true);
     void add(int foodRow, const QString& grams);
     QuantiteWindow& quantite() const { return m_program->application.menuController()->quantityWindow(); }
-    MealMenu& menu() const { return m_program->window().menuList(); }
-    QList<QAction*> entries(QMenu* menu) const;
+    MealMenu& menu() const { return m_program->workspace().menuList(); }
 
     std::unique_ptr<RunningProgram> m_program;
 };
@@ -54,15 +59,15 @@ void TestMenuWindows::init()
 
 void TestMenuWindows::list(const QString& query)
 {
-    m_program->controls().text1->setText(query);
-    QTest::keyClick(m_program->controls().text1, Qt::Key_Return);
+    m_program->controls().searchBar.searchBox->setText(query);
+    QTest::keyClick(m_program->controls().searchBar.searchBox, Qt::Key_Return);
 }
 
 void TestMenuWindows::startAdding(int foodRow)
 {
-    QTableView* foods = m_program->controls().listView2;
+    QTableView* foods = m_program->controls().lists.foodList;
     foods->setCurrentIndex(foods->model()->index(foodRow, 3));
-    m_program->application.foodBrowser()->foodListMenu()->actions().first()->trigger();
+    m_program->application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
 }
 
 void TestMenuWindows::typeQuantity(const QString& digits, bool enter)
@@ -77,16 +82,6 @@ void TestMenuWindows::add(int foodRow, const QString& grams)
 {
     startAdding(foodRow);
     typeQuantity(grams);
-}
-
-QList<QAction*> TestMenuWindows::entries(QMenu* menu) const
-{
-    QList<QAction*> actions;
-    for (QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            actions << action;
-    }
-    return actions;
 }
 
 void TestMenuWindows::addingTwoFoodsBuildsTheMenu()
@@ -104,9 +99,9 @@ void TestMenuWindows::addingTwoFoodsBuildsTheMenu()
     QCOMPARE(menu().rowCount(), 3);
     QCOMPARE(menu().text(0, 0), u"150      "_qs.left(3) + u"      "_qs);
     QCOMPARE(menu().text(2, 0), u"Total = 450 grs"_qs);
-    QCOMPARE(m_program->controls().command5->text(), u"Annuler Menu"_qs);
-    QVERIFY(m_program->controls().listView1->isVisible());
-    QCOMPARE(m_program->window().listZones().foodZone(), ListZones::State::Normal);
+    QCOMPARE(m_program->controls().side.menus.createMenuButton->text(), u"Annuler Menu"_qs);
+    QVERIFY(m_program->controls().lists.menuList->isVisible());
+    QCOMPARE(m_program->workspace().listZones().foodZone(), ListZones::State::Normal);
 }
 
 void TestMenuWindows::duplicateFoodIsRefused()
@@ -123,7 +118,7 @@ void TestMenuWindows::duplicateFoodIsRefused()
 
 void TestMenuWindows::waterAboveTheMaximumOnlyByTheButton()
 {
-    QComboBox* categories = m_program->controls().combo1;
+    QComboBox* categories = m_program->controls().searchBar.categoryList;
     categories->setCurrentIndex(categories->findText(u"Eaux"_qs));
     Q_EMIT categories->activated(categories->currentIndex());
     startAdding(0);
@@ -167,12 +162,12 @@ void TestMenuWindows::changingAndRemovingLines()
 {
     list(u"emmental"_qs);
     add(0, u"150"_qs);
-    QTableView* menuList = m_program->controls().listView1;
+    QTableView* menuList = m_program->controls().lists.menuList;
     const QString before = menu().text(0, MealMenu::componentColumn(36));
 
     QTest::mouseClick(menuList->viewport(), Qt::LeftButton, {}, menuList->visualRect(menu().index(0, 1)).center());
     QMenu* popup = m_program->application.menuController()->menuListMenu();
-    entries(popup)[0]->trigger(); // change the quantity
+    popup->findChild<QAction*>(u"changeQuantity"_qs)->trigger();
     QVERIFY(quantite().isVisible());
     QCOMPARE(quantite().text1->text(), menu().text(0, 0));
     typeQuantity(u"300"_qs);
@@ -181,7 +176,7 @@ void TestMenuWindows::changingAndRemovingLines()
              2 * TextRules::leadingNumber(before));
 
     menuList->setCurrentIndex(menu().index(0, 1));
-    entries(popup)[1]->trigger(); // remove the only line
+    popup->findChild<QAction*>(u"removeLine"_qs)->trigger();
     QCOMPARE(menu().rowCount(), 0);
 }
 
@@ -189,7 +184,7 @@ void TestMenuWindows::menuListPopupSkipsTheTotalsRow()
 {
     list(u"emmental"_qs);
     add(0, u"150"_qs);
-    QTableView* menuList = m_program->controls().listView1;
+    QTableView* menuList = m_program->controls().lists.menuList;
     QMenu* popup = m_program->application.menuController()->menuListMenu();
     Q_EMIT menuList->customContextMenuRequested(menuList->visualRect(menu().index(1, 1)).center());
     QVERIFY(!popup->isVisible());
@@ -206,7 +201,7 @@ void TestMenuWindows::savedMenuReopensIdentically()
     const QList<QStringList> rows = menu().rows();
     const QString path = AppFolder(m_program->folder.path()).filePath(u"Menus/Repas.lundi.men"_qs);
     m_program->fakes.prompts.filesToSave = {path};
-    QTest::mouseClick(m_program->controls().myButton1, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().side.menus.saveMenuButton, Qt::LeftButton);
 
     const QList<QByteArray> lines = TestFiles::readBytes(path).split('\n');
     QCOMPARE(lines.size(), 4); // three records and the end after the last line end
@@ -214,29 +209,29 @@ void TestMenuWindows::savedMenuReopensIdentically()
         QVERIFY(lines[i].endsWith(";\t\r"));
     QVERIFY(lines[2].startsWith("Total = 230 grs;"));
 
-    QTest::mouseClick(m_program->controls().command5, Qt::LeftButton); // cancel the menu
+    QTest::mouseClick(m_program->controls().side.menus.createMenuButton, Qt::LeftButton); // cancel the menu
     QCOMPARE(menu().rowCount(), 0);
     m_program->fakes.prompts.filesToOpen = {path};
-    QTest::mouseClick(m_program->controls().command4, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().side.menus.savedMenusButton, Qt::LeftButton);
     QCOMPARE(menu().rows(), rows);
-    QCOMPARE(m_program->controls().label5->text(), u"- Repas -"_qs);
-    QCOMPARE(m_program->controls().label11->text(), u"Repas"_qs);
+    QCOMPARE(m_program->controls().lists.menuTitle->text(), u"- Repas -"_qs);
+    QCOMPARE(m_program->controls().searchBar.sourceCaption->text(), u"Repas"_qs);
 }
 
 void TestMenuWindows::cancelMenuEmptiesIt()
 {
-    QPushButton* button = m_program->controls().command5;
+    QPushButton* button = m_program->controls().side.menus.createMenuButton;
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"Annuler Menu"_qs);
-    QVERIFY(m_program->controls().listView1->isVisible());
-    QCOMPARE(m_program->controls().label5->text(), u"- Mon Nouveau Menu -"_qs);
+    QVERIFY(m_program->controls().lists.menuList->isVisible());
+    QCOMPARE(m_program->controls().lists.menuTitle->text(), u"- Mon Nouveau Menu -"_qs);
     list(u"emmental"_qs);
     add(0, u"150"_qs);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"Créer Menu"_qs);
     QCOMPARE(menu().rowCount(), 0);
-    QVERIFY(!m_program->controls().listView1->isVisible());
-    QVERIFY(!m_program->controls().label5->isVisible());
+    QVERIFY(!m_program->controls().lists.menuList->isVisible());
+    QVERIFY(!m_program->controls().lists.menuTitle->isVisible());
 }
 
 void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
@@ -244,8 +239,8 @@ void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
     list(u"emmental"_qs);
     add(0, u"150"_qs);
     add(1, u"80"_qs);
-    QTableView* menuList = m_program->controls().listView1;
-    QPushButton* autoSize = m_program->controls().command1;
+    QTableView* menuList = m_program->controls().lists.menuList;
+    QPushButton* autoSize = m_program->controls().lists.fitColumnsButton;
     const auto nameWidths = [menuList] {
         return QList<int>{menuList->columnWidth(MealMenu::kCategoryColumn),
                           menuList->columnWidth(MealMenu::kNameColumn)};
@@ -256,7 +251,7 @@ void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
     QMenu* popup = m_program->application.menuController()->menuListMenu();
     for (const QString& grams : {u"200"_qs, u"210"_qs, u"220"_qs, u"230"_qs, u"240"_qs}) {
         menuList->setCurrentIndex(menu().index(0, 1));
-        entries(popup)[0]->trigger(); // change the quantity
+        popup->findChild<QAction*>(u"changeQuantity"_qs)->trigger();
         typeQuantity(grams);
         QTest::mouseClick(autoSize, Qt::LeftButton);
         QCOMPARE(nameWidths(), fitted);
@@ -264,10 +259,10 @@ void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
 
     const QString path = AppFolder(m_program->folder.path()).filePath(u"Menus/Repas.men"_qs);
     m_program->fakes.prompts.filesToSave = {path};
-    QTest::mouseClick(m_program->controls().myButton1, Qt::LeftButton);
-    QTest::mouseClick(m_program->controls().command5, Qt::LeftButton); // cancel the menu
+    QTest::mouseClick(m_program->controls().side.menus.saveMenuButton, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().side.menus.createMenuButton, Qt::LeftButton); // cancel the menu
     m_program->fakes.prompts.filesToOpen = {path};
-    QTest::mouseClick(m_program->controls().command4, Qt::LeftButton);
+    QTest::mouseClick(m_program->controls().side.menus.savedMenusButton, Qt::LeftButton);
     QTest::mouseClick(autoSize, Qt::LeftButton);
     QCOMPARE(nameWidths(), fitted);
 }
@@ -282,5 +277,51 @@ void TestMenuWindows::foodNameReachesTheMenuAsStored()
     QCOMPARE(menu().text(0, MealMenu::kNameColumn), u"Mille-feuille"_qs);
 }
 
-QTEST_MAIN(TestMenuWindows)
+bool TestMenuWindows::listAt(QTableView* list, const QPoint& point) const
+{
+    QWidget* seen = m_program->window().childAt(point);
+    return seen && (seen == list || list->isAncestorOf(seen));
+}
+
+void TestMenuWindows::chooseCategory(const QString& name)
+{
+    QComboBox* categories = m_program->controls().searchBar.categoryList;
+    categories->setCurrentIndex(categories->findText(name));
+    QVERIFY(categories->currentIndex() > 0);
+    Q_EMIT categories->activated(categories->currentIndex());
+}
+
+void TestMenuWindows::enlargedFoodListIsOnTopOfTheMenuList()
+{
+    list(u"emmental"_qs);
+    add(0, u"150"_qs);
+    chooseCategory(u"Riz et graines crus"_qs);
+    QTableView* foods = m_program->controls().lists.foodList;
+    QTableView* menuList = m_program->controls().lists.menuList;
+    QVERIFY(foods->geometry().intersects(menuList->geometry()));
+    // Every row down to the horizontal scroll bar is the food list's.
+    const QRect band = foods->geometry();
+    for (int y : {band.top() + 5, band.center().y(), band.bottom() - 5})
+        QVERIFY2(listAt(foods, {band.center().x(), y}), qPrintable(QString::number(y)));
+}
+
+void TestMenuWindows::menuTitleNeverCoversListRows()
+{
+    QTest::mouseClick(m_program->controls().side.menus.createMenuButton, Qt::LeftButton);
+    QLabel* title = m_program->controls().lists.menuTitle;
+    QVERIFY(title->isVisible());
+    QTableView* foods = m_program->controls().lists.foodList;
+    QTableView* menuList = m_program->controls().lists.menuList;
+    // Split view: the title stands between the lists.
+    list(u"emmental"_qs);
+    QVERIFY(!title->geometry().intersects(menuList->geometry()));
+    // Each list taking the whole band covers the title.
+    chooseCategory(u"Riz et graines crus"_qs);
+    QVERIFY(listAt(foods, title->geometry().center()));
+    QTest::mouseClick(m_program->controls().lists.zonesButton, Qt::LeftButton);
+    QVERIFY(menuList->isVisible());
+    QVERIFY(listAt(menuList, title->geometry().center()));
+}
+
+CALORAMA_TEST_MAIN(TestMenuWindows)
 #include "TestMenuWindows.moc"

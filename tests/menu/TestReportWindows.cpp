@@ -9,6 +9,7 @@
 
 #include "RunningProgram.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,9 +100,9 @@ void TestReportWindows::init()
 
 void TestReportWindows::listAndSelect(const QString& query, int row)
 {
-    m_program->controls().text1->setText(query);
-    QTest::keyClick(m_program->controls().text1, Qt::Key_Return);
-    QTableView* foods = m_program->controls().listView2;
+    m_program->controls().searchBar.searchBox->setText(query);
+    QTest::keyClick(m_program->controls().searchBar.searchBox, Qt::Key_Return);
+    QTableView* foods = m_program->controls().lists.foodList;
     QVERIFY(foods->model()->rowCount() > row);
     foods->setCurrentIndex(foods->model()->index(row, 3));
 }
@@ -117,9 +118,9 @@ void TestReportWindows::trigger(QMenu* menu, const char* name)
 
 void TestReportWindows::addToMenu(int foodRow, const QString& grams)
 {
-    QTableView* foods = m_program->controls().listView2;
+    QTableView* foods = m_program->controls().lists.foodList;
     foods->setCurrentIndex(foods->model()->index(foodRow, 3));
-    m_program->application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"mnAddToMenu"_qs)->trigger();
+    m_program->application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantite = m_program->application.menuController()->quantityWindow();
     quantite.text1->clear();
     QTest::keyClicks(quantite.text1, grams);
@@ -129,9 +130,9 @@ void TestReportWindows::addToMenu(int foodRow, const QString& grams)
 void TestReportWindows::foodReportShowsTheSelectedFood()
 {
     listAndSelect(u"gruyere"_qs, 0);
-    const QString name = m_program->window().foodList().cell(0, 3);
+    const QString name = m_program->workspace().foodList().cell(0, 3);
     QVERIFY(!reports().window());
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportAll");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
     QVERIFY(page().isVisible());
     QVERIFY(m_program->window().isVisible());
     const QStringList text = reportText().split(u'\n');
@@ -146,7 +147,7 @@ void TestReportWindows::foodReportShowsTheSelectedFood()
 void TestReportWindows::shownFoodReportHasTheDefaultFourLines()
 {
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportShown");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
     const QStringList components = reportText().split(u'\n').mid(4);
     QCOMPARE(components.size(), 4);
     const char* columns[] = {"(col 30)", "(col 34)", "(col 36)", "(col 42)"};
@@ -159,7 +160,7 @@ void TestReportWindows::menuReportOfTheMenuList()
     listAndSelect(u"gruyere"_qs, 0);
     addToMenu(0, u"150"_qs);
     QMenu* menuPopup = m_program->application.menuController()->menuListMenu();
-    trigger(menuPopup, "mnMenuReportShown");
+    trigger(menuPopup, "showMyComponents");
     const QStringList text = reportText().split(u'\n');
     QCOMPARE(text[0], u"- Détails - Mon Nouveau Menu - - Le "_qs +
                           QLocale().toString(m_program->fakes.clock.current.date(), QLocale::ShortFormat) + u" -"_qs);
@@ -171,7 +172,7 @@ void TestReportWindows::menuReportOfTheMenuList()
 void TestReportWindows::printEntryPrintsAndCloses()
 {
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodPrintShown");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "printMyComponents");
     QTRY_VERIFY(!page().isVisible());
     const FakePrinter& printer = m_program->fakes.printer;
     QCOMPARE(printer.printed.size(), 1);
@@ -187,7 +188,7 @@ void TestReportWindows::noPrinterKeepsTheReport()
 {
     m_program->fakes.printer.works = false;
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportAll");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
     const QString report = reportText();
     QTest::mouseClick(page().myButton5, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
@@ -204,7 +205,7 @@ void TestReportWindows::noPrinterKeepsTheReport()
 void TestReportWindows::colourBoxesWorkAsAPair()
 {
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportAll");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
     QVERIFY(page().check3->isChecked());
     QVERIFY(!page().check4->isChecked());
     QVERIFY(page().check2->isChecked());
@@ -228,7 +229,7 @@ void TestReportWindows::colourBoxesWorkAsAPair()
 
 void TestReportWindows::menuPrintButtonPointsToThePopup()
 {
-    m_program->controls().command35->click();
+    m_program->controls().side.menus.printMenuButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Voir le Sous-Menu..."_qs);
     QCOMPARE(m_program->fakes.prompts.asked[0].icon, PromptIcon::Information);
@@ -237,14 +238,14 @@ void TestReportWindows::menuPrintButtonPointsToThePopup()
 void TestReportWindows::savesAsPdf()
 {
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportShown");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
     const QString path = m_program->folder.filePath(u"Menus/Fromage"_qs);
     m_program->fakes.prompts.filesToSave << path;
     QTest::mouseClick(page().pdfButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.dialogs.size(), 1);
     QCOMPARE(m_program->fakes.prompts.dialogs[0].folder, m_program->folder.filePath(u"Menus"_qs));
     QVERIFY(m_program->fakes.prompts.dialogs[0].proposedName.startsWith(
-        m_program->window().foodList().cell(0, 3).section(u',', 0, 0)));
+        m_program->workspace().foodList().cell(0, 3).section(u',', 0, 0)));
     QVERIFY(QFile::exists(path + u".pdf"_qs));
     QVERIFY(page().isVisible());
     if (havePoppler()) {
@@ -264,7 +265,7 @@ void TestReportWindows::printsThroughQPrinterToPdf()
     if (!havePoppler())
         QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportAll");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
     const QString pdf = m_program->folder.filePath(u"page.pdf"_qs);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -278,7 +279,7 @@ void TestReportWindows::printsThroughQPrinterToPdf()
     QVERIFY2(size.captured(1).toDouble() > size.captured(2).toDouble(), "the page is not landscape");
     const QString text = QString::fromUtf8(runTool(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs}));
     QVERIFY(text.contains(u"Détails des Composants présents"_qs));
-    QVERIFY(text.contains(m_program->window().foodList().cell(0, 3)));
+    QVERIFY(text.contains(m_program->workspace().foodList().cell(0, 3)));
     QVERIFY(text.contains(u"(col 1)"_qs));
     QVERIFY(text.contains(u"(col 61)"_qs));
     QVERIFY(hasColour(pdf));
@@ -289,7 +290,7 @@ void TestReportWindows::blackAndWhitePdfIsGrey()
     if (!havePoppler())
         QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportAll");
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
     QTest::mouseClick(page().check4, Qt::LeftButton);
     const QString pdf = m_program->folder.filePath(u"grey.pdf"_qs);
     QPrinter printer(QPrinter::HighResolution);
@@ -303,8 +304,8 @@ void TestReportWindows::blackAndWhitePdfIsGrey()
 void TestReportWindows::cliReportEqualsTheWindow()
 {
     listAndSelect(u"gruyere"_qs, 0);
-    trigger(m_program->application.foodBrowser()->foodListMenu(), "mnFoodReportShown");
-    const QString code = m_program->window().foodList().cell(0, 2);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
+    const QString code = m_program->workspace().foodList().cell(0, 2);
     QProcess cli;
     cli.start(QStringLiteral(CALORAMA_CLI), {u"report"_qs, u"food"_qs, code, u"--columns"_qs, u"30,34,36,42"_qs});
     QVERIFY(cli.waitForFinished());
@@ -312,5 +313,5 @@ void TestReportWindows::cliReportEqualsTheWindow()
     QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), reportText() + u'\n');
 }
 
-QTEST_MAIN(TestReportWindows)
+CALORAMA_TEST_MAIN(TestReportWindows)
 #include "TestReportWindows.moc"

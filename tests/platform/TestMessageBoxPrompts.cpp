@@ -1,6 +1,8 @@
 #include "platform/MessageBoxPrompts.h"
 #include "platform/QtTranslation.h"
 
+#include "TestMain.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -37,5 +39,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMessageBoxPrompts)
+CALORAMA_TEST_MAIN(TestMessageBoxPrompts)
 #include "TestMessageBoxPrompts.moc"

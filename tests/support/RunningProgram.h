@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "workspace/Workspace.h"
 
 #include "FakeServices.h"
 
@@ -17,5 +18,6 @@ struct RunningProgram {
     bool start();
 
     MainWindow& window() const { return *application.mainWindow(); }
+    Workspace& workspace() const { return application.workspace(); }
     const MainWindowControls& controls() const { return window().controls(); }
 };

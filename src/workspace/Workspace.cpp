@@ -1,0 +1,84 @@
+#include "workspace/Workspace.h"
+
+#include "browse/ColumnColours.h"
+
+Workspace::Workspace(const AppFolder& folder, Services services, QObject* parent)
+    : QObject(parent)
+    , m_folder(folder)
+    , m_services(services)
+    , m_menu(services)
+{}
+
+void Workspace::setSourceCaption(const QString& caption)
+{
+    m_sourceCaption = caption;
+    Q_EMIT sourceCaptionChanged(caption);
+}
+
+void Workspace::setFoodTable(FoodTable table, const ListColumns& columns)
+{
+    m_table = std::move(table);
+    auto captionsOf = [](const QList<ListColumn>& list) {
+        QStringList captions;
+        for (const ListColumn& column : list)
+            captions << column.caption;
+        return captions;
+    };
+    m_foodList.setColumns(captionsOf(columns.foodList));
+    m_menu.menu().setColumns(captionsOf(columns.menuList));
+    m_foodWidths = QList<int>(columns.foodList.size(), 0);
+    m_menuWidths = QList<int>(columns.menuList.size(), 0);
+    for (int i = 0; i < columns.foodList.size(); ++i)
+        setColumnWidth(ListKind::Food, i, columns.foodList[i].widthTwips);
+    for (int i = 0; i < columns.menuList.size(); ++i)
+        setColumnWidth(ListKind::Menu, i, columns.menuList[i].widthTwips);
+    Q_EMIT componentCaptionsChanged(columns.componentCaptions);
+}
+
+int Workspace::columnWidth(ListKind list, int column) const
+{
+    return widthsOf(list).value(column);
+}
+
+void Workspace::setColumnWidth(ListKind list, int column, int widthTwips)
+{
+    QList<int>& widths = widthsOf(list);
+    if (column < 0 || column >= widths.size())
+        return;
+    widths[column] = widthTwips;
+    Q_EMIT columnWidthChanged(list, column, widthTwips);
+}
+
+void Workspace::recordColumnWidth(ListKind list, int column, int widthTwips)
+{
+    QList<int>& widths = widthsOf(list);
+    if (column >= 0 && column < widths.size())
+        widths[column] = widthTwips;
+}
+
+bool Workspace::isComponentShown(ListKind list, int k) const
+{
+    return columnWidth(list, ColumnMap::column(list, k)) > 0;
+}
+
+void Workspace::setComponentWidth(int k, int widthTwips)
+{
+    setColumnWidth(ListKind::Food, ColumnMap::foodColumn(k), widthTwips);
+    setColumnWidth(ListKind::Menu, ColumnMap::menuColumn(k), widthTwips);
+}
+
+void Workspace::colourComponentColumns()
+{
+    const int fieldCount = m_table.fieldCount();
+    for (int column = ColumnMap::kFoodNameColumn; column < fieldCount; ++column)
+        m_foodList.setColumnAlignment(column, ColumnMap::foodAlignment(column));
+    // The menu list's last column keeps its own alignment.
+    for (int column = ColumnMap::kMenuNameColumn + 1; column <= fieldCount - 2; ++column)
+        m_menu.menu().setColumnAlignment(column, ColumnMap::menuAlignment(column));
+
+    QList<int> widths = m_foodWidths;
+    widths.resize(m_foodList.columnCount());
+    const QList<QColor> colours = ColumnColours::alternate(widths);
+    for (int column = 0; column < colours.size(); ++column)
+        m_foodList.setColumnForeground(column, colours[column]);
+}

@@ -1,0 +1,89 @@
+// What the main window shows, held without any window: the loaded food table and its base, the
+// food list, the menu session, the list zones and the width of every list column. Windows and
+// their controllers read and change it here and observe its signals; none of them holds another
+// window's state.
+#pragma once
+
+#include "browse/ListColumns.h"
+#include "browse/ReportListModel.h"
+#include "foodbase/ColumnMap.h"
+#include "foodbase/FoodTable.h"
+#include "menu/ListZones.h"
+#include "menu/MenuSession.h"
+#include "platform/AppFolder.h"
+#include "platform/Services.h"
+
+#include <QObject>
+#include <functional>
+
+class Workspace : public QObject {
+    Q_OBJECT
+
+public:
+    using ListKind = ColumnMap::ListKind;
+    using BaseNameSource = std::function<QString()>;
+
+    Workspace(const AppFolder& folder, Services services, QObject* parent = nullptr);
+
+    const AppFolder& folder() const { return m_folder; }
+    Services& services() { return m_services; }
+
+    // The base in use: its name comes from the diet-type choice, its file is the working food file.
+    void setBaseNameSource(BaseNameSource source) { m_baseName = std::move(source); }
+    QString baseName() const { return m_baseName ? m_baseName() : QString(); }
+    QString baseFile() const { return m_folder.workingFoodFile(); }
+
+    // What the lists show, told under them: the base name, a search or a menu's name.
+    const QString& sourceCaption() const { return m_sourceCaption; }
+    void setSourceCaption(const QString& caption);
+
+    const FoodTable& foodTable() const { return m_table; }
+    // A new table, with the columns its header gives both lists.
+    void setFoodTable(FoodTable table, const ListColumns& columns);
+    // Said by the one who loaded it once its display is gone.
+    void announceLoaded() { Q_EMIT foodTableLoaded(); }
+    // Asks for the working food file to be read again (after a new choice of columns).
+    void requestReload() { Q_EMIT reloadRequested(); }
+
+    ReportListModel& foodList() { return m_foodList; }
+    MenuSession& menuSession() { return m_menu; }
+    MealMenu& menuList() { return m_menu.menu(); }
+    ListZones& listZones() { return m_listZones; }
+
+    // Column widths in twips; 0 hides a column.
+    int columnWidth(ListKind list, int column) const;
+    void setColumnWidth(ListKind list, int column, int widthTwips);
+    // A width the list itself took (fitted to its contents, or dragged): recorded, not applied.
+    void recordColumnWidth(ListKind list, int column, int widthTwips);
+    // Whether component k's column is shown in the given list.
+    bool isComponentShown(ListKind list, int k) const;
+    // Shows component k in both lists with the given width; 0 hides it.
+    void setComponentWidth(int k, int widthTwips);
+
+    // Aligns the component columns and gives the shown ones of the food list alternate colours.
+    void colourComponentColumns();
+
+Q_SIGNALS:
+    void sourceCaptionChanged(const QString& caption);
+    void columnWidthChanged(ColumnMap::ListKind list, int column, int widthTwips);
+    // The component check lists of the other windows are rebuilt from these.
+    void componentCaptionsChanged(const QStringList& captions);
+    // A load has ended and its display is gone.
+    void foodTableLoaded();
+    void reloadRequested();
+
+private:
+    QList<int>& widthsOf(ListKind list) { return list == ListKind::Food ? m_foodWidths : m_menuWidths; }
+    const QList<int>& widthsOf(ListKind list) const { return list == ListKind::Food ? m_foodWidths : m_menuWidths; }
+
+    AppFolder m_folder;
+    Services m_services;
+    BaseNameSource m_baseName;
+    QString m_sourceCaption;
+    FoodTable m_table;
+    ReportListModel m_foodList;
+    MenuSession m_menu;
+    ListZones m_listZones;
+    QList<int> m_foodWidths;
+    QList<int> m_menuWidths;
+};

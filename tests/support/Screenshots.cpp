@@ -1,0 +1,55 @@
+// Takes pictures of the main window in a few states, to look at after a change:
+// calorama-screenshots OUTPUT_FOLDER (run under Xvfb or the offscreen platform).
+#include "RunningProgram.h"
+
+#include "browse/FoodBrowser.h"
+#include "menu/MenuController.h"
+#include "menu/QuantiteWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+void save(QWidget& window, const QString& folder, const QString& name)
+{
+    QApplication::processEvents();
+    QTest::qWait(50);
+    window.grab().save(folder + u'/' + name + u".png"_qs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_qs;
+    RunningProgram program;
+    if (!program.start())
+        return 1;
+    MainWindow& window = program.window();
+    const MainWindowControls& c = program.controls();
+    save(window, folder, u"main"_qs);
+
+    c.searchBar.searchBox->setText(u"emmental"_qs);
+    QTest::keyClick(c.searchBar.searchBox, Qt::Key_Return);
+    save(window, folder, u"search"_qs);
+
+    c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
+    program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
+    QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
+    quantity.text1->setText(u"150"_qs);
+    QTest::keyClick(quantity.text1, Qt::Key_Return);
+    save(window, folder, u"menu"_qs);
+
+    c.searchBar.categoryList->setCurrentIndex(
+        c.searchBar.categoryList->findText(u"Riz et graines crus"_qs, Qt::MatchContains));
+    Q_EMIT c.searchBar.categoryList->activated(c.searchBar.categoryList->currentIndex());
+    c.lists.foodList->scrollToBottom();
+    save(window, folder, u"category"_qs);
+    return 0;
+}
