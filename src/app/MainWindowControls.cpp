@@ -244,6 +244,8 @@ void buildListArea(ListArea& c, QWidget* window)
     placeInTwips(c.foodList, 120, 1200, 14055, 3495);
     c.menuList = named(reportList(window, rgb(0, 0, 128), rgb(255, 255, 192)), u"ListView1");
     placeInTwips(c.menuList, 120, 5280, 14055, 2775);
+    // The totals row's dash runs are cut to their column's width: no ellipsis after them.
+    c.menuList->setTextElideMode(Qt::ElideNone);
 
     c.menuTitle = named(label(window, u"- Mon Nouveau Menu -"_qs, timesFont(20.25), rgb(0, 0, 128)), u"Label5");
     c.menuTitle->adjustSize();
