@@ -1,9 +1,11 @@
-// Median times of loading the food table, starting the program and listing foods, on this machine.
+// Median times of loading the food table, starting the program, listing foods and the condition
+// search, on this machine.
 #include "app/Application.h"
-#include "platform/EmbeddedFiles.h"
 #include "app/MainWindow.h"
 #include "browse/FoodBrowser.h"
 #include "foodbase/FoodFileReader.h"
+#include "multisearch/ConditionSearch.h"
+#include "platform/EmbeddedFiles.h"
 
 #include "FakeServices.h"
 
@@ -47,6 +49,17 @@ int main(int argc, char* argv[])
     const double load = medianMilliseconds(
         21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
     report("LoadFoodTable (embedded table, core)", load, 15);
+
+    // Energy up to 300 kcal, then proteins from 28 to 56 g, then lipids up to 49 g: most foods go.
+    const FoodTable table = *FoodFileReader(EmbeddedFiles::kFoodTable).read();
+    const QList<Condition> conditions = {{u"30"_qs, u"1"_qs, u"300"_qs, u"600"_qs, u"900"_qs, {}},
+                                         {u"42"_qs, u"2"_qs, u"28"_qs, u"56"_qs, u"86.9"_qs, {}},
+                                         {u"36"_qs, u"4"_qs, u"0"_qs, u"49"_qs, u"99.9"_qs, {}}};
+    qsizetype found = 0;
+    const double search = medianMilliseconds(
+        21, [] {}, [&] { found = ConditionSearch::run(table, conditions).rows.size(); });
+    const QByteArray what = "RunConditionSearch, 3 conditions (" + QByteArray::number(found) + " foods, core)";
+    report(what.constData(), search, 5);
 
     // The usual start: manifest present, no working file left from an earlier run.
     std::unique_ptr<QTemporaryDir> dir;

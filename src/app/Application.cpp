@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MainWindowReportSource.h"
+#include "app/MainWindowSearchTarget.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
@@ -10,6 +11,8 @@
 #include "help/InternetCheckWindow.h"
 #include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
+#include "multisearch/ConditionEditor.h"
+#include "multisearch/ConditionSearchLauncher.h"
 #include "multisearch/MultiWindow.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
@@ -73,6 +76,7 @@ bool Application::start()
     m_reports = new CompositionReports(*m_reportSource, m_services, m_folder, *m_mainWindow);
     m_reports->connectEntries(m_foodBrowser->foodListMenu(), m_menuController->menuListMenu(),
                               controls.side.menus.printMenuButton);
+    connectConditionSearch(controls);
     // Every load rebuilds the lists' columns. 10 ms later the saved column choice is applied, then
     // the columns are coloured: both timers share one interval, so they fire in this order.
     QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, m_columnSelector, &ColumnSelector::scheduleLoad);
@@ -84,4 +88,20 @@ bool Application::start()
     m_help =
         std::make_unique<HelpActions>(*m_workspace, controls.side.help, m_mainWindow.get(), m_internetCheck->check());
     return true;
+}
+
+void Application::connectConditionSearch(const MainWindowControls& controls)
+{
+    m_searchTarget =
+        std::make_unique<MainWindowSearchTarget>(*m_workspace, controls.searchBar, controls.lists, controls.loading);
+    m_conditionSearch = new ConditionSearchLauncher(*m_searchTarget, m_folder, m_services, m_mainWindow.get());
+    m_conditionEditor = new ConditionEditor(*m_multi, m_folder, m_services, *m_conditionSearch);
+    const WindowButtons& windows = controls.side.windows;
+    QObject::connect(windows.conditionSearchButton, &QPushButton::clicked, m_conditionEditor, [this] {
+        m_mainWindow->hide();
+        m_conditionEditor->open();
+    });
+    QObject::connect(m_conditionEditor, &ConditionEditor::left, m_mainWindow.get(), &QWidget::show);
+    QObject::connect(windows.createBaseButton, &QPushButton::clicked, m_conditionSearch,
+                     &ConditionSearchLauncher::writeRestrictionBase);
 }

@@ -9,11 +9,15 @@
 
 class ColumnSelector;
 class CompositionReports;
+class ConditionEditor;
+class ConditionSearchLauncher;
 class FoodBrowser;
 class HelpActions;
 class InternetCheckWindow;
 class MainWindow;
 class MainWindowReportSource;
+struct MainWindowControls;
+class MainWindowSearchTarget;
 class MenuController;
 class MultiWindow;
 class ReglagesWindow;
@@ -35,6 +39,8 @@ public:
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
     ColumnSelector* columnSelector() const { return m_columnSelector; }
     MenuController* menuController() const { return m_menuController; }
+    ConditionEditor* conditionEditor() const { return m_conditionEditor; }
+    ConditionSearchLauncher* conditionSearch() const { return m_conditionSearch; }
     ReglagesWindow* reglages() const { return m_reglages.get(); }
     MultiWindow* multi() const { return m_multi.get(); }
     TypeRegimeWindow* typeRegime() const { return m_typeRegime.get(); }
@@ -43,6 +49,8 @@ public:
     CompositionReports* reports() const { return m_reports; }
 
 private:
+    void connectConditionSearch(const MainWindowControls& controls);
+
     AppFolder m_folder;
     Services m_services;
     SingleInstance m_instance;
@@ -57,6 +65,9 @@ private:
     ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
     MenuController* m_menuController = nullptr; // owned by the main window
     CompositionReports* m_reports = nullptr;    // owned by the main window
+    std::unique_ptr<MainWindowSearchTarget> m_searchTarget;
+    ConditionSearchLauncher* m_conditionSearch = nullptr; // owned by the main window
+    ConditionEditor* m_conditionEditor = nullptr;         // owned by Multi
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
     std::unique_ptr<HelpActions> m_help;
 };

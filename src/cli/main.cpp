@@ -4,6 +4,7 @@
 #include "cli/CliCommand.h"
 #include "cli/IndicesCommand.h"
 #include "cli/MenuCommand.h"
+#include "cli/MultiCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/TableCommands.h"
 
@@ -26,6 +27,7 @@ constexpr std::array kCommands = {
     CliCommand{"menu", "menu FICHIER.men", MenuCommand::run},
     CliCommand{"report", "report food CODE|menu FICHIER.men [--columns 30,34,36,42] [--pdf SORTIE.pdf]",
                ReportCommand::run},
+    CliCommand{"multi", "multi FICHIER.cmc [--base SORTIE.txt]", MultiCommand::run},
 };
 
 int printUsage(QTextStream& err)

@@ -11,11 +11,6 @@
 
 using namespace WindowRules;
 
-void SelectAllBox::nextCheckState()
-{
-    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
 namespace {
 
 QPushButton* button(QWidget* parent, const QString& caption, const QString& tipTitle, const QString& tipText, int top)

@@ -1,7 +1,8 @@
 // The column-selection window: which of the 61 components the two lists show.
 #pragma once
 
-#include <QCheckBox>
+#include "platform/SelectAllBox.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -10,17 +11,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
-
-// The select-all box: a click ticks it unless it is ticked; only the program greys it.
-class SelectAllBox : public QCheckBox {
-    Q_OBJECT
-
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    void nextCheckState() override;
-};
 
 class ReglagesWindow : public QWidget {
     Q_OBJECT

@@ -7,11 +7,16 @@
 #include "menu/MenuController.h"
 #include "menu/PageDetailsWindow.h"
 #include "menu/QuantiteWindow.h"
+#include "multisearch/ConditionSearchLauncher.h"
+#include "multisearch/MultiWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -59,5 +64,20 @@ int main(int argc, char** argv)
     Q_EMIT c.searchBar.categoryList->activated(c.searchBar.categoryList->currentIndex());
     c.lists.foodList->scrollToBottom();
     save(window, folder, u"category"_qs);
+
+    // A three-condition search, the offer of a restriction base declined.
+    c.side.windows.conditionSearchButton->click();
+    MultiWindow& multi = *program.application.multi();
+    for (const auto& [k, range] : {std::pair{30, 1}, std::pair{42, 2}, std::pair{36, 4}}) {
+        multi.rangeBox(range)->setChecked(true);
+        QListWidgetItem* item = multi.componentList()->item(k - 1);
+        Q_EMIT multi.componentList()->itemClicked(item);
+        item->setCheckState(Qt::Checked);
+    }
+    save(multi, folder, u"multi"_qs);
+    program.fakes.prompts.answers << PromptAnswer::No;
+    multi.myButton3->click();
+    program.application.conditionSearch()->searchAfterLaunch();
+    save(window, folder, u"condition-search"_qs);
     return 0;
 }

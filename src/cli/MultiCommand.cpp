@@ -1,0 +1,61 @@
+#include "cli/MultiCommand.h"
+
+#include "cli/TableCommands.h"
+#include "multisearch/ConditionFile.h"
+#include "multisearch/ConditionSearch.h"
+#include "multisearch/RestrictionBase.h"
+
+#include <QDir>
+
+namespace MultiCommand {
+
+namespace {
+
+constexpr const char* kUsage = "usage: calorama-cli multi FICHIER.cmc [--base SORTIE.txt]\n";
+
+} // namespace
+
+int run(CliContext& context)
+{
+    QStringList arguments = context.arguments;
+    QString basePath;
+    if (const qsizetype option = arguments.indexOf(u"--base"_qs); option >= 0) {
+        if (option + 1 >= arguments.size()) {
+            context.err << kUsage;
+            return 2;
+        }
+        basePath = arguments.takeAt(option + 1);
+        arguments.removeAt(option);
+    }
+    if (arguments.size() != 1) {
+        context.err << kUsage;
+        return 2;
+    }
+
+    const QString path = arguments.first();
+    const ConditionFile::ReadResult file = ConditionFile::read(path);
+    if (!file.error.isEmpty()) {
+        context.err << file.error << '\n';
+        return 1;
+    }
+    const FoodTable& table = TableCommands::embeddedTable();
+    const ConditionSearch::Result result = ConditionSearch::run(table, file.conditions);
+    if (!result.error.isEmpty()) {
+        context.err << QDir::toNativeSeparators(path) << u", ligne "_qs << result.badConditionLine << " :\n"
+                    << result.error << '\n';
+        return 1;
+    }
+
+    const QList<QStringList> rows = ConditionSearch::listRows(table, result.rows);
+    for (const QStringList& row : rows)
+        context.out << row.join(u'\t') << '\n';
+    if (!basePath.isEmpty()) {
+        if (const QString error = RestrictionBase::write(basePath, rows); !error.isEmpty()) {
+            context.err << QDir::toNativeSeparators(basePath) << " :\n" << error << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace MultiCommand

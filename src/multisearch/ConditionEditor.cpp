@@ -1,0 +1,394 @@
+#include "multisearch/ConditionEditor.h"
+
+#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/TextRules.h"
+#include "help/VideoMenus.h"
+#include "multisearch/ConditionFile.h"
+#include "multisearch/ConditionSearchLauncher.h"
+#include "multisearch/MultiWindow.h"
+#include "multisearch/RestrictionBase.h"
+#include "platform/FileChoice.h"
+#include "platform/Prompts.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+const QString kFilter = u"Fichiers (Multi-Conditionnel) (*.cmc)"_qs;
+const QString kNoRangeTitle = u"Aucune Plage Sélectionnée..."_qs;
+constexpr std::array kConditionColumnTwips = {1000, 800, 1500, 1500, 1500};
+
+// The range number a condition's `Plage` names, 0 when none.
+int rangeOf(const Condition& condition)
+{
+    const double value = TextRules::leadingNumber(condition.plage);
+    const int range = int(value);
+    return range == value && range >= 1 && range <= MultiWindow::kRangeCount ? range : 0;
+}
+
+} // namespace
+
+ConditionEditor::ConditionEditor(MultiWindow& window, const AppFolder& folder, Services services,
+                                 ConditionSearchLauncher& launcher)
+    : QObject(&window)
+    , m_window(window)
+    , m_folder(folder)
+    , m_services(services)
+    , m_launcher(launcher)
+{
+    m_window.listView1->setModel(&m_conditions);
+    for (int column = 0; column < int(kConditionColumnTwips.size()); ++column)
+        m_window.listView1->horizontalHeader()->resizeSection(column, Twips::toPixels(kConditionColumnTwips[column]));
+    m_window.listView1->viewport()->installEventFilter(this);
+    m_window.command1->setEnabled(false);
+
+    QListWidget* list = m_window.lstSources;
+    connect(list, &QListWidget::itemClicked, this, &ConditionEditor::componentClicked);
+    connect(list, &QListWidget::itemChanged, this, &ConditionEditor::componentChanged);
+    connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { m_ticked.clear(); });
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this,
+            [this] { m_ticked.resize(m_window.lstSources->count(), false); });
+    for (int range = 1; range <= MultiWindow::kRangeCount; ++range) {
+        connect(m_window.rangeBox(range), &QCheckBox::toggled, this,
+                [this, range](bool ticked) { rangeToggled(range, ticked); });
+    }
+    connect(m_window.check4, &QCheckBox::stateChanged, this,
+            [this](int state) { selectAllChanged(Qt::CheckState(state)); });
+    connect(m_window.combo2, &QComboBox::activated, this, &ConditionEditor::rangeChosen);
+    connect(m_window.picture1, &QToolButton::clicked, this,
+            [this] { m_window.listView1->setVisible(!m_window.listView1->isVisible()); });
+    connect(m_window.command1, &QPushButton::clicked, this, &ConditionEditor::saveConditionList);
+    connect(m_window.command2, &QPushButton::clicked, this, &ConditionEditor::openConditionList);
+    connect(m_window.myButton7, &QToolButton::clicked, this, &ConditionEditor::reloadConditionList);
+    connect(m_window.myButton3, &QPushButton::clicked, this, &ConditionEditor::launchSearch);
+    connect(m_window.myButton8, &QPushButton::clicked, this, &ConditionEditor::emptyConditionList);
+    connect(m_window.cmdQuit, &QPushButton::clicked, this, &ConditionEditor::goBack);
+    connect(m_window.myButton2, &QToolButton::clicked, this, [this] { m_launcher.requestRestrictionBase(); });
+    connect(&m_window.timer2, &QTimer::timeout, this, &ConditionEditor::countSelection);
+    VideoMenus::attachToMultiButton(m_window.myButton1, m_folder, m_services);
+}
+
+QList<int> ConditionEditor::tickedComponents() const
+{
+    QList<int> components;
+    for (int i = 0; i < m_window.lstSources->count(); ++i) {
+        if (m_window.lstSources->item(i)->checkState() == Qt::Checked)
+            components << i + 1;
+    }
+    return components;
+}
+
+void ConditionEditor::open()
+{
+    m_window.show();
+    m_window.raise();
+    m_window.activateWindow();
+    m_window.timer2.start();
+}
+
+void ConditionEditor::goBack()
+{
+    m_window.hide();
+    m_window.timer2.stop();
+    Q_EMIT left();
+}
+
+void ConditionEditor::componentClicked(QListWidgetItem* item)
+{
+    if (m_loading)
+        return;
+    const int k = m_window.lstSources->row(item) + 1;
+    // The component becomes current first, so that ticking the boxes of its ranges below can
+    // never tick the component pointed at before it.
+    makeCurrent(k);
+    const QString column = Condition::columnText(k);
+    for (const Condition& condition : m_conditions.conditions()) {
+        if (const int range = rangeOf(condition); condition.colonne == column && range > 0)
+            m_window.rangeBox(range)->setChecked(true);
+    }
+    updateSaveButton();
+}
+
+void ConditionEditor::makeCurrent(int k)
+{
+    m_currentComponent = k;
+    m_window.label2->setText(m_window.lstSources->item(k - 1)->text());
+    m_currentPoints = RangeCutPoints::of(ComponentCatalogue::componentMaximum(k));
+    for (int range = 1; range <= MultiWindow::kRangeCount; ++range)
+        m_window.rangeLabel(range)->setText(m_currentPoints.rangeText(range));
+    m_window.label7->setText(u"Maxi ("_qs + m_currentPoints.maximum + u"  -  Unité en ("_qs +
+                             ComponentCatalogue::componentUnit(k) + u')');
+}
+
+void ConditionEditor::componentChanged(QListWidgetItem* item)
+{
+    const int index = m_window.lstSources->row(item);
+    if (m_quiet || index < 0 || index >= m_ticked.size())
+        return;
+    const bool ticked = item->checkState() == Qt::Checked;
+    if (m_ticked[index] == ticked)
+        return; // its caption changed, not its box
+    m_ticked[index] = ticked;
+    if (m_loading)
+        return;
+    if (ticked)
+        componentTicked(index + 1);
+    else
+        componentUnticked(index + 1);
+}
+
+void ConditionEditor::componentTicked(int k)
+{
+    if (m_currentRange == 0) {
+        untickEveryComponent();
+        m_conditions.clear();
+        m_window.listView1->hide();
+        m_services.prompts.ask(
+            {kNoRangeTitle,
+             u"Vous devez (Cocher une Plage de Recherche) avant de Séléctioner une Colonne...\r\nJe vous propose la "
+             "(plage inférieure) en la Sélectionnant pour vous..."_qs,
+             PromptIcon::Warning, PromptButtons::Ok});
+        // Ticking the lower range for the user ticks this component again under it.
+        makeCurrent(k);
+        m_window.rangeBox(1)->setChecked(true);
+        return;
+    }
+    m_conditions.append(Condition::of(k, m_currentRange, RangeCutPoints::of(ComponentCatalogue::componentMaximum(k))));
+    m_window.combo1->addItem(m_window.lstSources->item(k - 1)->text());
+    m_window.combo1->setToolTip(u"Liste dans l'Ordre de Sélection à Traiter, (Donc NON Triée)..."_qs);
+    updateSaveButton();
+}
+
+void ConditionEditor::componentUnticked(int k)
+{
+    m_conditions.removeComponent(k);
+    const int entry = m_window.combo1->findText(m_window.lstSources->item(k - 1)->text());
+    if (entry >= 0)
+        m_window.combo1->removeItem(entry);
+    updateSaveButton();
+}
+
+void ConditionEditor::rangeToggled(int range, bool ticked)
+{
+    m_window.highlightRangeLabel(range, ticked);
+    if (!ticked) {
+        bool anyTicked = false;
+        for (int other = 1; other <= MultiWindow::kRangeCount; ++other)
+            anyTicked = anyTicked || m_window.rangeBox(other)->isChecked();
+        if (!anyTicked) {
+            for (int other = 1; other <= MultiWindow::kRangeCount; ++other)
+                m_window.rangeLabel(other)->clear();
+        }
+        return;
+    }
+    for (int other = 1; other <= MultiWindow::kRangeCount; ++other) {
+        if (other != range)
+            m_window.rangeBox(other)->setChecked(false);
+    }
+    m_currentRange = range;
+    // While a file is read its lines tick their own components.
+    const int k = m_currentComponent;
+    if (m_loading || k == 0 || k > m_ticked.size() || m_ticked[k - 1])
+        return;
+    setTicked(k, true);
+    componentTicked(k);
+}
+
+void ConditionEditor::selectAllChanged(Qt::CheckState state)
+{
+    // Ticking every component at once is not offered, and only the counter greys the box.
+    if (state != Qt::Unchecked)
+        return;
+    if (m_currentRange == 0) {
+        untickEveryComponent();
+        warnNoRange(u"Vous devez Cocher une Plage de Recherche avant de Séléctioner une Colonne..."_qs);
+        return;
+    }
+    m_window.combo1->clear();
+    untickEveryComponent();
+    m_conditions.clear();
+    m_window.combo1->setToolTip(u"(0) Lites Sélectionnées Actuellement..."_qs);
+    m_window.label10->setText(u"(0) Listes Sélectionnées Actuellement"_qs);
+    updateSaveButton();
+}
+
+void ConditionEditor::countSelection()
+{
+    const int total = m_window.lstSources->count();
+    const int ticked = int(tickedComponents().size());
+    const int unticked = total - ticked;
+    m_window.label10->setText(u"(%1/%2)  Sélections Actuellement"_qs.arg(ticked).arg(total));
+    Qt::CheckState target = Qt::PartiallyChecked;
+    if (total == 0) {
+        target = Qt::Unchecked;
+    } else if (ticked == total) {
+        target = Qt::Checked;
+    } else if (unticked == total) {
+        target = Qt::Unchecked;
+        setListName(RestrictionBase::kName);
+    }
+    if (m_window.check4->checkState() != target)
+        m_window.check4->setCheckState(target);
+}
+
+void ConditionEditor::rangeChosen(int index)
+{
+    m_window.combo2->hide();
+    m_conditions.setRange(m_pointedRow, index + 1);
+}
+
+bool ConditionEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.listView1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton) {
+            m_window.combo2->hide();
+        } else if (!m_conditions.isEmpty()) {
+            // The range chosen next applies to the row under the pointer.
+            const QModelIndex pointed = m_window.listView1->indexAt(mouse->position().toPoint());
+            if (pointed.isValid())
+                m_window.listView1->selectRow(pointed.row());
+            m_pointedRow = m_window.listView1->currentIndex().row();
+            m_window.combo2->show();
+            m_window.combo2->raise();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ConditionEditor::launchSearch()
+{
+    const QList<int> ticked = tickedComponents();
+    if (ticked.isEmpty()) {
+        m_services.prompts.ask({u"Aucun Constituant à Rechercher..."_qs,
+                                u"Vous ne pouvez pas Lancer la Recherche, puisque vous n'avez encore rien "
+                                "Sélectionné...!\r\nMais vous pouvez Sortir en Cliquant sur la Commande (Retour)."_qs,
+                                PromptIcon::Information, PromptButtons::Ok});
+        return;
+    }
+    if (m_listName.isEmpty())
+        setListName(RestrictionBase::kName);
+    m_launcher.launch(m_conditions.conditions(), ticked, m_listName);
+    goBack();
+}
+
+void ConditionEditor::saveConditionList()
+{
+    const QString path = FileChoice::chooseSavePath(
+        m_services.prompts, m_services.clock,
+        {m_folder.filePath(u"Cmcs"_qs), kFilter, ConditionFile::kExtension, u"Multi-Conditionnel"_qs});
+    m_lastFile = path;
+    if (path.isEmpty())
+        return;
+    if (const QString error = ConditionFile::write(path, m_conditions.conditions()); !error.isEmpty()) {
+        m_lastFile.clear();
+        m_services.prompts.ask({kApplicationTitle, QDir::toNativeSeparators(path) + u" :\r\n"_qs + error,
+                                PromptIcon::Critical, PromptButtons::Ok});
+        return;
+    }
+    setListName(FileChoice::bareName(path).value_or(QFileInfo(path).fileName()));
+}
+
+void ConditionEditor::openConditionList()
+{
+    const QString path = m_services.prompts.chooseFileToOpen(
+        {u"Ouvrir un Fichier Déjà Enregistré..."_qs, m_folder.filePath(u"Cmcs"_qs), {}, kFilter});
+    m_lastFile = path;
+    if (path.isEmpty())
+        return;
+    setListName(FileChoice::bareName(path).value_or(QFileInfo(path).fileName()));
+    m_conditions.clear();
+    m_window.listView1->show();
+    readConditionFile(path);
+}
+
+void ConditionEditor::reloadConditionList()
+{
+    if (m_lastFile.isEmpty() || m_listName.isEmpty()) {
+        m_services.prompts.ask(FileChoice::nothingToReloadPrompt());
+        return;
+    }
+    readConditionFile(m_lastFile);
+}
+
+void ConditionEditor::readConditionFile(const QString& path)
+{
+    m_window.timer2.stop();
+    m_window.combo1->clear();
+    untickEveryComponent();
+    m_conditions.clear();
+
+    const ConditionFile::ReadResult file = ConditionFile::read(path);
+    m_loading = true;
+    for (const Condition& condition : file.conditions) {
+        m_conditions.append(condition);
+        const int k = condition.component().value_or(0);
+        if (k > 0 && k <= m_window.lstSources->count()) {
+            setTicked(k, true);
+            m_window.combo1->addItem(m_window.lstSources->item(k - 1)->text());
+        }
+        if (const int range = rangeOf(condition); range > 0) {
+            m_window.rangeBox(range)->setChecked(true);
+            m_currentRange = range;
+        }
+    }
+    m_loading = false;
+    if (!file.error.isEmpty())
+        m_services.prompts.ask({kApplicationTitle, file.error, PromptIcon::Critical, PromptButtons::Ok});
+    if (m_window.isVisible())
+        m_window.timer2.start();
+    updateSaveButton();
+}
+
+void ConditionEditor::emptyConditionList()
+{
+    m_conditions.clear();
+    m_window.listView1->hide();
+    if (m_window.check4->checkState() == Qt::Unchecked)
+        selectAllChanged(Qt::Unchecked);
+    else
+        m_window.check4->setCheckState(Qt::Unchecked);
+    m_window.combo1->clear();
+    updateSaveButton();
+    setListName(RestrictionBase::kName);
+}
+
+void ConditionEditor::setTicked(int k, bool ticked)
+{
+    m_quiet = true;
+    m_window.lstSources->item(k - 1)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    m_ticked[k - 1] = ticked;
+    m_quiet = false;
+}
+
+void ConditionEditor::untickEveryComponent()
+{
+    for (int k = 1; k <= m_window.lstSources->count(); ++k)
+        setTicked(k, false);
+}
+
+void ConditionEditor::setListName(const QString& name)
+{
+    m_listName = name;
+    m_window.label11->setText(name);
+}
+
+void ConditionEditor::updateSaveButton()
+{
+    m_window.command1->setEnabled(!m_conditions.isEmpty());
+}
+
+void ConditionEditor::warnNoRange(const QString& text)
+{
+    m_services.prompts.ask({kNoRangeTitle, text, PromptIcon::Warning, PromptButtons::Ok});
+}

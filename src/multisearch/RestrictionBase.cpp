@@ -1,0 +1,42 @@
+#include "multisearch/RestrictionBase.h"
+
+#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/RecordLine.h"
+#include "foodbase/TextFile.h"
+#include "platform/AppFolder.h"
+
+#include <QDir>
+
+namespace RestrictionBase {
+
+QString path(const AppFolder& folder)
+{
+    return folder.filePath(u"Bds/"_qs + kName + u".txt"_qs);
+}
+
+QString write(const QString& path, const QList<QStringList>& rows)
+{
+    // Food files share the line format of the files the program writes record by record.
+    QString text = RecordLine::write(ComponentCatalogue::fieldNames());
+    for (const QStringList& row : rows)
+        text += RecordLine::write(row);
+    return TextFile::writeAtomically(path, text);
+}
+
+Prompt offerPrompt(const QString& listName)
+{
+    return {u"Création d'une Base Conditionnelle..."_qs,
+            u"Vous avez Sélectionné des colonnes de restrictions\r\npour ("_qs + listName +
+                u")\r\nVoulez-vous Créer une Nouvelle Base de Données O/N"_qs,
+            PromptIcon::Information, PromptButtons::YesNo};
+}
+
+Prompt writeFailedPrompt(const QString& path, const QString& error)
+{
+    return {u"Création d'une Base Conditionnelle..."_qs,
+            u"La Base de Données ne peut pas être écrite :\r\n"_qs + QDir::toNativeSeparators(path) + u"\r\n"_qs +
+                error,
+            PromptIcon::Critical, PromptButtons::Ok};
+}
+
+} // namespace RestrictionBase
