@@ -10,7 +10,7 @@ action=${1:-run}
 packages=(
     cmake ninja-build g++ ccache
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev qt6-webengine-dev libgl-dev
-    fonts-liberation2 xvfb xauth python3 qt6-translations-l10n
+    fonts-liberation2 xvfb xauth python3 qt6-translations-l10n poppler-utils
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev
 )

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/MainWindow.h"
+#include "app/MainWindowReportSource.h"
 #include "app/MainWindowSearchTarget.h"
 #include "browse/FoodBrowser.h"
 #include "columns/ColumnSelector.h"
@@ -11,6 +12,7 @@
 #include "help/InternetCheckWindow.h"
 #include "indices/IndicesSession.h"
 #include "indices/IndicesWindow.h"
+#include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 #include "multisearch/ConditionEditor.h"
 #include "multisearch/ConditionSearchLauncher.h"
@@ -77,6 +79,10 @@ bool Application::start()
     QObject::connect(m_foodBrowser, &FoodBrowser::addToMenuRequested, m_menuController, &MenuController::addFoodToMenu);
     QObject::connect(m_menuController, &MenuController::menuChanged, m_foodBrowser,
                      &FoodBrowser::scheduleMenuColumnFit);
+    m_reportSource = std::make_unique<MainWindowReportSource>(*m_workspace, *controls.lists.foodList);
+    m_reports = new CompositionReports(*m_reportSource, m_services, m_folder, *m_mainWindow);
+    m_reports->connectEntries(m_foodBrowser->foodListMenu(), m_menuController->menuListMenu(),
+                              controls.side.menus.printMenuButton);
     connectConditionSearch(controls);
     // Every load rebuilds the lists' columns. 10 ms later the saved column choice is applied, then
     // the columns are coloured: both timers share one interval, so they fire in this order.

@@ -9,6 +9,7 @@
 #include <memory>
 
 class ColumnSelector;
+class CompositionReports;
 class ConditionEditor;
 class ConditionSearchLauncher;
 class FoodBrowser;
@@ -17,6 +18,7 @@ class IndicesSession;
 class IndicesWindow;
 class InternetCheckWindow;
 class MainWindow;
+class MainWindowReportSource;
 struct MainWindowControls;
 class MainWindowSearchTarget;
 class MenuController;
@@ -49,6 +51,7 @@ public:
     HelpActions* help() const { return m_help.get(); }
     // Created at its first opening.
     IndicesWindow* indices() const { return m_indices.get(); }
+    CompositionReports* reports() const { return m_reports; }
 
 private:
     void connectConditionSearch(const MainWindowControls& controls);
@@ -63,10 +66,13 @@ private:
     std::unique_ptr<ReglagesWindow> m_reglages;
     std::unique_ptr<MultiWindow> m_multi;
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;
+    // What the reports read; it outlives the main window, which owns the reports.
+    std::unique_ptr<MainWindowReportSource> m_reportSource;
     std::unique_ptr<MainWindow> m_mainWindow;
     FoodBrowser* m_foodBrowser = nullptr;       // owned by the main window
     ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
     MenuController* m_menuController = nullptr; // owned by the main window
+    CompositionReports* m_reports = nullptr;    // owned by the main window
     std::unique_ptr<MainWindowSearchTarget> m_searchTarget;
     ConditionSearchLauncher* m_conditionSearch = nullptr; // owned by the main window
     ConditionEditor* m_conditionEditor = nullptr;         // owned by Multi

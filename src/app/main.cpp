@@ -7,6 +7,7 @@
 #include "platform/MessageBoxPrompts.h"
 #include "platform/QtTranslation.h"
 #include "platform/SoundPlayer.h"
+#include "platform/SystemPrinter.h"
 #include "platform/TcpConnectionTester.h"
 
 #include <QApplication>
@@ -27,7 +28,9 @@ int main(int argc, char* argv[])
     DesktopLauncher launcher;
     ApplicationExit exit;
     TcpConnectionTester connections;
-    Application calorama(AppFolder::forRunningProgram(), {prompts, clock, sounds, launcher, exit, connections});
+    SystemPrinter printer;
+    Application calorama(AppFolder::forRunningProgram(),
+                         {prompts, clock, sounds, launcher, exit, connections, printer});
     // A second instance ends quietly; a failed start-up has already told the user why.
     if (!calorama.start())
         return exit.hasEnded() ? 1 : 0;

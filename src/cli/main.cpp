@@ -5,10 +5,12 @@
 #include "cli/IndicesCommand.h"
 #include "cli/MenuCommand.h"
 #include "cli/MultiCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/TableCommands.h"
 #include "indices/ChartView.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -27,6 +29,8 @@ constexpr std::array kCommands = {
         "[--chart imc|img|mb [--type N] --image FICHIER.png|FICHIER.svg]",
         IndicesCommand::run},
     CliCommand{"menu", "menu FICHIER.men", MenuCommand::run},
+    CliCommand{"report", "report food CODE|menu FICHIER.men [--columns 30,34,36,42] [--pdf SORTIE.pdf]",
+               ReportCommand::run},
     CliCommand{"multi", "multi FICHIER.cmc [--base SORTIE.txt]", MultiCommand::run},
 };
 
@@ -38,19 +42,23 @@ int printUsage(QTextStream& err)
     return 2;
 }
 
-// Drawing a chart needs the widgets' application, which needs a window system: without a display
-// the offscreen one draws all the same.
+// Drawing a chart needs the widgets' application and laying a report out in its fonts a GUI one,
+// which need a window system: without a display the offscreen one serves all the same. The other
+// commands keep to a plain application.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
 {
     bool drawsChart = false;
     for (int i = 1; i < argc; ++i)
         drawsChart = drawsChart || qstrcmp(argv[i], "--image") == 0;
-    if (!drawsChart)
+    const bool laysOutText = argc > 1 && qstrcmp(argv[1], "report") == 0;
+    if (!drawsChart && !laysOutText)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
+    if (drawsChart)
+        return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 class Clock;
 class ConnectionTester;
 class Launcher;
+class Printer;
 class ProgramExit;
 class Prompts;
 class Sounds;
@@ -15,4 +16,5 @@ struct Services {
     Launcher& launcher;
     ProgramExit& exit;
     ConnectionTester& connections;
+    Printer& printer;
 };

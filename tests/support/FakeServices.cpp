@@ -1,6 +1,7 @@
 #include "FakeServices.h"
 
 #include <QCoreApplication>
+#include <QTextDocument>
 
 namespace {
 
@@ -56,5 +57,14 @@ bool FakeConnectionTester::answer(bool connected)
     if (m_waiting.isEmpty())
         return false;
     m_waiting.takeFirst()(connected);
+    return true;
+}
+
+bool FakePrinter::print(const QTextDocument& document, const PrintSettings& printSettings)
+{
+    if (!works)
+        return false;
+    printed << document.toPlainText();
+    settings << printSettings;
     return true;
 }

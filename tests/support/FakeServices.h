@@ -1,9 +1,10 @@
-// Scripted stand-ins for prompts, clock, sounds, the desktop's "open" and the program's end.
+// Scripted stand-ins for prompts, clock, sounds, the desktop's "open", the printer and the program's end.
 #pragma once
 
 #include "platform/Clock.h"
 #include "platform/ConnectionTester.h"
 #include "platform/Launcher.h"
+#include "platform/Printer.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -81,6 +82,16 @@ private:
     QList<Done> m_waiting;
 };
 
+// Records what is printed; `works` false stands for a machine without a printer.
+class FakePrinter final : public Printer {
+public:
+    bool works = true;
+    QStringList printed; // the plain text of each document printed
+    QList<PrintSettings> settings;
+
+    bool print(const QTextDocument& document, const PrintSettings& printSettings) override;
+};
+
 struct FakeServices {
     FakePrompts prompts;
     FakeClock clock;
@@ -88,6 +99,7 @@ struct FakeServices {
     FakeLauncher launcher;
     FakeExit exit;
     FakeConnectionTester connections;
+    FakePrinter printer;
 
-    Services services() { return {prompts, clock, sounds, launcher, exit, connections}; }
+    Services services() { return {prompts, clock, sounds, launcher, exit, connections, printer}; }
 };

@@ -3,7 +3,9 @@
 #include "RunningProgram.h"
 
 #include "browse/FoodBrowser.h"
+#include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
+#include "menu/PageDetailsWindow.h"
 #include "menu/QuantiteWindow.h"
 #include "multisearch/ConditionSearchLauncher.h"
 #include "multisearch/MultiWindow.h"
@@ -50,6 +52,12 @@ int main(int argc, char** argv)
     quantity.text1->setText(u"150"_qs);
     QTest::keyClick(quantity.text1, Qt::Key_Return);
     save(window, folder, u"menu"_qs);
+
+    // The menu's report of every component; it is built 10 ms after its window shows.
+    program.application.menuController()->menuListMenu()->findChild<QAction*>(u"showAllComponents"_qs)->trigger();
+    QTest::qWait(50);
+    save(*program.application.reports()->window(), folder, u"menu-report"_qs);
+    program.application.reports()->close();
 
     c.searchBar.categoryList->setCurrentIndex(
         c.searchBar.categoryList->findText(u"Riz et graines crus"_qs, Qt::MatchContains));

@@ -1,0 +1,161 @@
+#include "menu/CompositionReport.h"
+
+#include "foodbase/ColumnMap.h"
+#include "foodbase/ComponentCatalogue.h"
+#include "foodbase/TextRules.h"
+#include "platform/Twips.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace CompositionReport {
+
+namespace {
+
+using ComponentCatalogue::kComponentCount;
+
+const QColor kFoodTitleColour(0, 60, 116);
+const QColor kNavy(0, 0, 128);
+const QColor kBlue(0, 0, 255);
+const QString kNewLine = u"\r\n"_qs;
+const QString kComponentIndent(10, u' ');
+constexpr int kTabStopsTwips[] = {10, 6000, 8000, 14000};
+
+// Writes runs one after the other: a run that starts with CR LF opens a new paragraph, which
+// keeps the alignment and the tab stops of the one before.
+class ReportWriter {
+public:
+    explicit ReportWriter(QTextDocument& document)
+        : m_cursor(&document)
+    {
+        document.clear();
+        QTextBlockFormat paragraph;
+        QList<QTextOption::Tab> tabs;
+        for (int twips : kTabStopsTwips)
+            tabs << QTextOption::Tab(twips / double(Twips::kPerPixel), QTextOption::LeftTab);
+        paragraph.setTabPositions(tabs);
+        paragraph.setAlignment(Qt::AlignLeft);
+        m_cursor.setBlockFormat(paragraph);
+    }
+
+    void run(QString text, double points, const QColor& colour)
+    {
+        QTextCharFormat format;
+        format.setFontFamilies({u"Times New Roman"_qs});
+        format.setFontPointSize(points);
+        format.setForeground(colour);
+        m_cursor.movePosition(QTextCursor::End);
+        if (text.startsWith(kNewLine)) {
+            m_cursor.insertBlock(m_cursor.blockFormat(), format);
+            text.remove(0, kNewLine.size());
+        }
+        m_cursor.insertText(text, format);
+    }
+
+    void align(Qt::Alignment alignment)
+    {
+        QTextBlockFormat paragraph = m_cursor.blockFormat();
+        paragraph.setAlignment(alignment);
+        m_cursor.setBlockFormat(paragraph);
+    }
+
+private:
+    QTextCursor m_cursor;
+};
+
+// The component lines: in mode All, 1 to 30 each beside k + 31, then 31 alone; in mode Shown,
+// the shown components in catalogue order. `line` gives "caption TAB value" of component k, or
+// nothing when its data is missing.
+template <typename Line>
+void writeComponentLines(ReportWriter& writer, const ReportColumns& columns, double points, Line line)
+{
+    const auto write = [&](const QString& text) {
+        writer.run(kNewLine + kComponentIndent + text, points, kBlue);
+    };
+    if (columns.mode == ReportColumnMode::All) {
+        for (int k = 1; k <= 30; ++k) {
+            const QString left = line(k);
+            const QString right = line(k + 31);
+            if (!left.isEmpty() && !right.isEmpty())
+                write(left + u'\t' + right);
+        }
+        if (const QString last = line(31); !last.isEmpty())
+            write(last);
+        return;
+    }
+    for (int k = 1; k <= kComponentCount; ++k) {
+        if (columns.shownComponents.contains(k))
+            if (const QString text = line(k); !text.isEmpty())
+                write(text);
+    }
+}
+
+} // namespace
+
+FoodReport foodReport(const QStringList& foodListRow, const QStringList& foodListCaptions)
+{
+    const int groupNameColumn = 1; // after the group code
+    const int first = ColumnMap::foodColumn(1);
+    return {foodListRow.value(groupNameColumn), foodListRow.value(ColumnMap::kFoodNameColumn),
+            foodListCaptions.mid(first, kComponentCount), foodListRow.mid(first, kComponentCount)};
+}
+
+QString reportDate(const QDate& date, const QLocale& locale)
+{
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
+void buildFoodReport(QTextDocument& document, const FoodReport& food, const ReportColumns& columns)
+{
+    ReportWriter writer(document);
+    writer.run(u"*** Détails des Composants présents dans le Type d'Aliment ci-dessous ***"_qs, 20, kFoodTitleColour);
+    writer.align(Qt::AlignHCenter);
+    writer.run(kNewLine + u"Liste dans la Catégorie ("_qs + food.groupName + u')', 16, kFoodTitleColour);
+    writer.run(kNewLine + u"Désignation de l'Aliment ("_qs + food.foodName + u')', 12, kFoodTitleColour);
+    writer.run(kNewLine + u' ', 10, kBlue);
+    writer.align(Qt::AlignLeft);
+    writeComponentLines(writer, columns, 10, [&food](int k) {
+        if (k > food.captions.size() || k > food.values.size())
+            return QString();
+        return food.captions[k - 1] + u'\t' + food.values[k - 1];
+    });
+}
+
+void buildMenuReport(QTextDocument& document, const MenuReport& menu, const QString& date, const ReportColumns& columns)
+{
+    ReportWriter writer(document);
+    writer.run(u"- Détails "_qs + menu.title + u" - Le "_qs + date + u" -"_qs, 16, kNavy);
+    writer.align(Qt::AlignLeft);
+    writer.run(kNewLine + menu.captions.value(0) + QString(15, u' ') + menu.captions.value(1) + QString(30, u' ') +
+                   menu.captions.value(2),
+               12, kNavy);
+
+    if (!menu.rows.isEmpty()) {
+        // Every row but the last is a food line; a line whose cells are missing is left out.
+        for (qsizetype i = 0; i + 1 < menu.rows.size(); ++i) {
+            const QStringList& line = menu.rows[i];
+            if (line.size() < 3)
+                continue;
+            const QString grams = TextRules::formatWithPattern(TextRules::leadingNumber(line[0]), u"0###.#0");
+            writer.run(kNewLine + QString(5, u' ') + grams + QString(15, u' ') + line[1] + u'\t' + line[2], 10, kNavy);
+        }
+        writer.run(kNewLine + TextRules::formatWithPattern(menu.rows.constLast().value(0), u"####.#0"), 10, kNavy);
+    }
+
+    writer.run(kNewLine + u"- Liste des Constituants pour le Menu Actuel:"_qs, 10, kBlue);
+    writer.align(Qt::AlignLeft);
+    if (menu.rows.isEmpty())
+        return;
+    const QStringList& totals = menu.rows.constLast();
+    writeComponentLines(writer, columns, 9, [&](int k) {
+        const int column = ColumnMap::menuColumn(k);
+        if (column >= totals.size() || column >= menu.captions.size())
+            return QString();
+        return menu.captions[column] + u'\t' + totals[column];
+    });
+}
+
+} // namespace CompositionReport

@@ -1,0 +1,51 @@
+// The composition reports: the 61 components of one food, or a menu's lines and totals, as
+// rich text in Times New Roman ready to be shown, printed or written as a PDF.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QLocale;
+class QDate;
+class QTextDocument;
+
+// All: every component, in two columns (1 beside 32 … 30 beside 61, then 31 alone).
+// Shown: one line for each component whose column the user shows in the list concerned.
+enum class ReportColumnMode { All, Shown };
+
+// What a report describes: the food selected in the food list, or the menu of the menu list.
+enum class ReportSubject { Food, Menu };
+
+struct ReportColumns {
+    ReportColumnMode mode = ReportColumnMode::All;
+    QList<int> shownComponents; // component numbers 1 to 61; only read in mode Shown
+};
+
+struct FoodReport {
+    QString groupName;
+    QString foodName;
+    QStringList captions; // the food list's caption of each component, 61 entries
+    QStringList values;   // the displayed per-100 g texts, 61 entries
+};
+
+struct MenuReport {
+    QString title;           // the menu title, e.g. "- Mon Nouveau Menu -"
+    QStringList captions;    // the menu list's captions: quantity, group, name, then 61 components
+    QList<QStringList> rows; // the menu list's rows: food lines, then the totals row
+};
+
+namespace CompositionReport {
+
+// The report of a row of the food list, captioned with the food list's captions (both: group code,
+// group name, food code, food name, then the components).
+FoodReport foodReport(const QStringList& foodListRow, const QStringList& foodListCaptions);
+
+// The date of a menu report's title in the locale's short format.
+QString reportDate(const QDate& date, const QLocale& locale);
+
+// Both builders first empty the document.
+void buildFoodReport(QTextDocument& document, const FoodReport& food, const ReportColumns& columns);
+void buildMenuReport(QTextDocument& document, const MenuReport& menu, const QString& date,
+                     const ReportColumns& columns);
+
+} // namespace CompositionReport

@@ -1,0 +1,194 @@
+#include "menu/CompositionReports.h"
+
+#include "menu/PageDetailsWindow.h"
+#include "menu/ReportSource.h"
+#include "platform/Clock.h"
+#include "platform/DocumentPrinting.h"
+#include "platform/FileChoice.h"
+#include "platform/Prompts.h"
+#include "platform/WindowRules.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+namespace {
+
+const Prompt kNoPrinterPrompt{u"Impossible d'Imprimer..."_qs,
+                              u"Il semble qu'aucune Imprimante ne soit Installée...!\r\n"
+                              "Veuillez Résoudre ce problème ou Installez une Imprimante...\r\n"
+                              "Puis Réessayez à nouveau d'Imprimer..."_qs,
+                              PromptIcon::Warning, PromptButtons::Ok};
+
+const Prompt kUseThePopupPrompt{u"Voir le Sous-Menu..."_qs,
+                                u"Servez-vous du Clic-Droit de votre Souris en étant sur la (Liste en Bas) du Menu "
+                                "Affiché..."_qs,
+                                PromptIcon::Information, PromptButtons::Ok};
+
+// The report entries both list popups carry, and what each one asks for.
+struct ReportEntry {
+    const char16_t* name;
+    ReportColumnMode mode;
+    bool print;
+};
+const ReportEntry kReportEntries[] = {{u"showAllComponents", ReportColumnMode::All, false},
+                                      {u"showMyComponents", ReportColumnMode::Shown, false},
+                                      {u"printAllComponents", ReportColumnMode::All, true},
+                                      {u"printMyComponents", ReportColumnMode::Shown, true}};
+
+} // namespace
+
+CompositionReports::CompositionReports(const ReportSource& source, Services services, const AppFolder& folder,
+                                       QWidget& mainWindow)
+    : QObject(&mainWindow)
+    , m_source(source)
+    , m_services(services)
+    , m_folder(folder)
+    , m_mainWindow(mainWindow)
+{
+    m_buildTimer.setSingleShot(true);
+    m_buildTimer.setInterval(10);
+    connect(&m_buildTimer, &QTimer::timeout, this, [this] {
+        buildReport();
+        if (m_printWhenBuilt)
+            confirmPrint();
+    });
+}
+
+CompositionReports::~CompositionReports() = default;
+
+void CompositionReports::connectEntries(QMenu* foodListMenu, QMenu* menuListMenu, QAbstractButton* menuPrintButton)
+{
+    const auto connectGroup = [this](QMenu* menu, ReportSubject subject) {
+        for (const ReportEntry& entry : kReportEntries) {
+            QAction* action = menu->findChild<QAction*>(QString::fromUtf16(entry.name), Qt::FindDirectChildrenOnly);
+            Q_ASSERT(action);
+            connect(action, &QAction::triggered, this,
+                    [this, subject, entry] { open(subject, entry.mode, entry.print); });
+        }
+    };
+    connectGroup(foodListMenu, ReportSubject::Food);
+    connectGroup(menuListMenu, ReportSubject::Menu);
+    connect(menuPrintButton, &QAbstractButton::clicked, this, [this] { m_services.prompts.ask(kUseThePopupPrompt); });
+}
+
+PageDetailsWindow& CompositionReports::ensureWindow()
+{
+    if (m_window)
+        return *m_window;
+    m_window = std::make_unique<PageDetailsWindow>();
+    PageDetailsWindow& w = *m_window;
+    connect(w.check3, &QCheckBox::clicked, this, [this](bool ticked) { setColour(ticked); });
+    connect(w.check4, &QCheckBox::clicked, this, [this](bool ticked) { setColour(!ticked); });
+    connect(w.check1, &QCheckBox::clicked, this,
+            [this](bool ticked) { setOrientation(ticked ? QPageLayout::Portrait : QPageLayout::Landscape); });
+    connect(w.check2, &QCheckBox::clicked, this,
+            [this](bool ticked) { setOrientation(ticked ? QPageLayout::Landscape : QPageLayout::Portrait); });
+    connect(w.myButton5, &QPushButton::clicked, this, &CompositionReports::confirmPrint);
+    connect(w.pdfButton, &QPushButton::clicked, this, &CompositionReports::savePdf);
+    connect(w.cmdQuit, &QPushButton::clicked, this, &CompositionReports::close);
+    WindowRules::centreOnScreen(&w);
+    return w;
+}
+
+void CompositionReports::setColour(bool colour)
+{
+    m_settings.colour = colour;
+    m_window->check3->setChecked(colour);
+    m_window->check4->setChecked(!colour);
+}
+
+void CompositionReports::setOrientation(QPageLayout::Orientation orientation)
+{
+    m_settings.orientation = orientation;
+    m_window->check1->setChecked(orientation == QPageLayout::Portrait);
+    m_window->check2->setChecked(orientation == QPageLayout::Landscape);
+}
+
+void CompositionReports::open(ReportSubject subject, ReportColumnMode mode, bool print)
+{
+    PageDetailsWindow& w = ensureWindow();
+    m_subject = subject;
+    m_mode = mode;
+    m_printWhenBuilt = print;
+    w.show();
+    w.raise();
+    w.activateWindow();
+    m_buildTimer.start();
+}
+
+void CompositionReports::buildReport()
+{
+    QTextDocument& document = *ensureWindow().rtf->document();
+    const ReportColumns columns{m_mode,
+                                m_mode == ReportColumnMode::Shown ? m_source.shownComponents(m_subject) : QList<int>()};
+    if (m_subject == ReportSubject::Food) {
+        const std::optional<FoodReport> food = m_source.selectedFood();
+        if (!food) {
+            document.clear();
+            m_reportName.clear();
+            return;
+        }
+        CompositionReport::buildFoodReport(document, *food, columns);
+        m_reportName = food->foodName;
+        return;
+    }
+    const MenuReport menu = m_source.currentMenu();
+    CompositionReport::buildMenuReport(
+        document, menu, CompositionReport::reportDate(m_services.clock.now().date(), QLocale()), columns);
+    m_reportName = menu.title;
+}
+
+void CompositionReports::confirmPrint()
+{
+    printReport();
+    m_window->myButton5->setEnabled(false);
+    close();
+}
+
+void CompositionReports::printReport()
+{
+    QTextEdit* box = ensureWindow().rtf;
+    if (!m_services.printer.print(*box->document(), m_settings)) {
+        m_services.prompts.ask(kNoPrinterPrompt);
+        return;
+    }
+    box->clear();
+}
+
+QString CompositionReports::pdfName() const
+{
+    // A menu's title is framed by dashes; a food's name may hold characters no file name takes.
+    static const QRegularExpression frame(u"^[\\s-]+|[\\s-]+$"_qs);
+    static const QRegularExpression unsafe(u"[\\\\/:*?\"<>|.]"_qs);
+    return QString(m_reportName).remove(frame).replace(unsafe, u" "_qs).simplified();
+}
+
+void CompositionReports::savePdf()
+{
+    const QString path = FileChoice::chooseSavePath(m_services.prompts, m_services.clock,
+                                                    {m_folder.filePath(u"Menus"_qs), u"Documents PDF (*.pdf)"_qs,
+                                                     u".pdf"_qs, pdfName().isEmpty() ? u"Détails"_qs : pdfName()});
+    if (path.isEmpty())
+        return;
+    const QString error = DocumentPrinting::writePdf(*m_window->rtf->document(), m_settings, path);
+    if (!error.isEmpty()) {
+        m_services.prompts.ask({u"Impossible d'Enregistrer..."_qs,
+                                u"Le Fichier PDF ("_qs + path + u") n'a pas pu être Enregistré :\r\n"_qs + error,
+                                PromptIcon::Warning, PromptButtons::Ok});
+    }
+}
+
+void CompositionReports::close()
+{
+    if (!m_window)
+        return;
+    m_window->hide();
+    m_window->myButton5->setEnabled(true);
+    m_mainWindow.show();
+}

@@ -1,0 +1,317 @@
+#include "browse/FoodBrowser.h"
+#include "columns/ColumnSelector.h"
+#include "menu/CompositionReports.h"
+#include "menu/MenuController.h"
+#include "menu/PageDetailsWindow.h"
+#include "menu/QuantiteWindow.h"
+#include "platform/DocumentPrinting.h"
+#include "platform/SystemPrinter.h"
+
+#include "RunningProgram.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// Runs a poppler tool and returns its standard output.
+QByteArray runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return process.readAllStandardOutput();
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty() &&
+           !QStandardPaths::findExecutable(u"pdftoppm"_qs).isEmpty();
+}
+
+// Whether the first page, rendered small, holds any pixel that is not a grey.
+bool hasColour(const QString& pdf)
+{
+    QImage page;
+    page.loadFromData(
+        runTool(u"pdftoppm"_qs, {u"-r"_qs, u"40"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs, u"-png"_qs, pdf}));
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestReportWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_program.reset(); }
+
+    void foodReportShowsTheSelectedFood();
+    void shownFoodReportHasTheDefaultFourLines();
+    void menuReportOfTheMenuList();
+    void printEntryPrintsAndCloses();
+    void noPrinterKeepsTheReport();
+    void colourBoxesWorkAsAPair();
+    void menuPrintButtonPointsToThePopup();
+    void savesAsPdf();
+    void printsThroughQPrinterToPdf();
+    void blackAndWhitePdfIsGrey();
+    void cliReportEqualsTheWindow();
+
+private:
+    void listAndSelect(const QString& query, int row);
+    void trigger(QMenu* menu, const char* name);
+    void addToMenu(int foodRow, const QString& grams);
+    CompositionReports& reports() const { return *m_program->application.reports(); }
+    PageDetailsWindow& page() const { return *reports().window(); }
+    QString reportText() const { return page().rtf->toPlainText(); }
+
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+void TestReportWindows::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    // The usual choice of columns: components 30, 34, 36 and 42.
+    QVERIFY(TestFiles::writeBytes(m_program->folder.filePath(u"lst.col"_qs),
+                                  QByteArray(29, '0') + "1000101000001" + QByteArray(19, '0')));
+    QVERIFY(m_program->start());
+    m_program->application.columnSelector()->loadColumnSelection(); // what the load's 10 ms timer runs
+}
+
+void TestReportWindows::listAndSelect(const QString& query, int row)
+{
+    m_program->controls().searchBar.searchBox->setText(query);
+    QTest::keyClick(m_program->controls().searchBar.searchBox, Qt::Key_Return);
+    QTableView* foods = m_program->controls().lists.foodList;
+    QVERIFY(foods->model()->rowCount() > row);
+    foods->setCurrentIndex(foods->model()->index(row, 3));
+}
+
+void TestReportWindows::trigger(QMenu* menu, const char* name)
+{
+    QAction* action = menu->findChild<QAction*>(QLatin1String(name));
+    QVERIFY2(action, name);
+    action->trigger();
+    // The report is built once the window is up.
+    QTRY_VERIFY(!page().rtf->toPlainText().isEmpty() || !page().isVisible());
+}
+
+void TestReportWindows::addToMenu(int foodRow, const QString& grams)
+{
+    QTableView* foods = m_program->controls().lists.foodList;
+    foods->setCurrentIndex(foods->model()->index(foodRow, 3));
+    m_program->application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
+    QuantiteWindow& quantite = m_program->application.menuController()->quantityWindow();
+    quantite.text1->clear();
+    QTest::keyClicks(quantite.text1, grams);
+    QTest::keyClick(quantite.text1, Qt::Key_Return);
+}
+
+void TestReportWindows::foodReportShowsTheSelectedFood()
+{
+    listAndSelect(u"gruyere"_qs, 0);
+    const QString name = m_program->workspace().foodList().cell(0, 3);
+    QVERIFY(!reports().window());
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
+    QVERIFY(page().isVisible());
+    QVERIFY(m_program->window().isVisible());
+    const QStringList text = reportText().split(u'\n');
+    QCOMPARE(text[2], u"Désignation de l'Aliment ("_qs + name + u')');
+    QCOMPARE(text.size(), 4 + 31);
+    QVERIFY(text[4].startsWith(u"           "_qs));
+    QVERIFY(text[4].contains(u" (col 1) \t"_qs));
+    QVERIFY(text[4].contains(u" (col 32) \t"_qs));
+    QVERIFY(text.last().contains(u"(col 31)"_qs));
+}
+
+void TestReportWindows::shownFoodReportHasTheDefaultFourLines()
+{
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
+    const QStringList components = reportText().split(u'\n').mid(4);
+    QCOMPARE(components.size(), 4);
+    const char* columns[] = {"(col 30)", "(col 34)", "(col 36)", "(col 42)"};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(components[i].contains(QLatin1String(columns[i])), qPrintable(components[i]));
+}
+
+void TestReportWindows::menuReportOfTheMenuList()
+{
+    listAndSelect(u"gruyere"_qs, 0);
+    addToMenu(0, u"150"_qs);
+    QMenu* menuPopup = m_program->application.menuController()->menuListMenu();
+    trigger(menuPopup, "showMyComponents");
+    const QStringList text = reportText().split(u'\n');
+    QCOMPARE(text[0], u"- Détails - Mon Nouveau Menu - - Le "_qs +
+                          QLocale().toString(m_program->fakes.clock.current.date(), QLocale::ShortFormat) + u" -"_qs);
+    QVERIFY(text[2].startsWith(u"     0150.00               "_qs));
+    QCOMPARE(text[3], u"Total = 150 grs"_qs);
+    QCOMPARE(text.size(), 5 + 4);
+}
+
+void TestReportWindows::printEntryPrintsAndCloses()
+{
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "printMyComponents");
+    QTRY_VERIFY(!page().isVisible());
+    const FakePrinter& printer = m_program->fakes.printer;
+    QCOMPARE(printer.printed.size(), 1);
+    QVERIFY(printer.printed[0].contains(u"(col 42)"_qs));
+    QCOMPARE(printer.settings[0].orientation, QPageLayout::Landscape);
+    QVERIFY(printer.settings[0].colour);
+    QVERIFY(reportText().isEmpty());
+    QVERIFY(page().myButton5->isEnabled());
+    QVERIFY(m_program->fakes.prompts.asked.isEmpty());
+}
+
+void TestReportWindows::noPrinterKeepsTheReport()
+{
+    m_program->fakes.printer.works = false;
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
+    const QString report = reportText();
+    QTest::mouseClick(page().myButton5, Qt::LeftButton);
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    const Prompt& asked = m_program->fakes.prompts.asked[0];
+    QCOMPARE(asked.title, u"Impossible d'Imprimer..."_qs);
+    QCOMPARE(asked.text, u"Il semble qu'aucune Imprimante ne soit Installée...!\r\nVeuillez Résoudre ce problème ou "
+                         "Installez une Imprimante...\r\nPuis Réessayez à nouveau d'Imprimer..."_qs);
+    QCOMPARE(asked.icon, PromptIcon::Warning);
+    QCOMPARE(reportText(), report);
+    QVERIFY(!page().isVisible());
+    QVERIFY(page().myButton5->isEnabled());
+}
+
+void TestReportWindows::colourBoxesWorkAsAPair()
+{
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
+    QVERIFY(page().check3->isChecked());
+    QVERIFY(!page().check4->isChecked());
+    QVERIFY(page().check2->isChecked());
+    QVERIFY(page().check2->isHidden());
+    QVERIFY(page().check1->isHidden());
+
+    QTest::mouseClick(page().check4, Qt::LeftButton);
+    QVERIFY(!page().check3->isChecked());
+    QVERIFY(!reports().printSettings().colour);
+    QTest::mouseClick(page().check4, Qt::LeftButton);
+    QVERIFY(page().check3->isChecked());
+    QVERIFY(reports().printSettings().colour);
+    QTest::mouseClick(page().check3, Qt::LeftButton);
+    QVERIFY(page().check4->isChecked());
+    QVERIFY(!reports().printSettings().colour);
+
+    QTest::mouseClick(page().myButton5, Qt::LeftButton);
+    QCOMPARE(m_program->fakes.printer.settings.size(), 1);
+    QVERIFY(!m_program->fakes.printer.settings[0].colour);
+}
+
+void TestReportWindows::menuPrintButtonPointsToThePopup()
+{
+    m_program->controls().side.menus.printMenuButton->click();
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Voir le Sous-Menu..."_qs);
+    QCOMPARE(m_program->fakes.prompts.asked[0].icon, PromptIcon::Information);
+}
+
+void TestReportWindows::savesAsPdf()
+{
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
+    const QString path = m_program->folder.filePath(u"Menus/Fromage"_qs);
+    m_program->fakes.prompts.filesToSave << path;
+    QTest::mouseClick(page().pdfButton, Qt::LeftButton);
+    QCOMPARE(m_program->fakes.prompts.dialogs.size(), 1);
+    QCOMPARE(m_program->fakes.prompts.dialogs[0].folder, m_program->folder.filePath(u"Menus"_qs));
+    QVERIFY(m_program->fakes.prompts.dialogs[0].proposedName.startsWith(
+        m_program->workspace().foodList().cell(0, 3).section(u',', 0, 0)));
+    QVERIFY(QFile::exists(path + u".pdf"_qs));
+    QVERIFY(page().isVisible());
+    if (havePoppler()) {
+        const QString text = QString::fromUtf8(runTool(u"pdftotext"_qs, {path + u".pdf"_qs, u"-"_qs}));
+        QVERIFY(text.contains(u"(col 42)"_qs));
+    }
+
+    // A folder that cannot be written says why.
+    m_program->fakes.prompts.filesToSave << m_program->folder.filePath(u"Absent/Fromage.pdf"_qs);
+    QTest::mouseClick(page().pdfButton, Qt::LeftButton);
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Impossible d'Enregistrer..."_qs);
+}
+
+void TestReportWindows::printsThroughQPrinterToPdf()
+{
+    if (!havePoppler())
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
+    const QString pdf = m_program->folder.filePath(u"page.pdf"_qs);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(SystemPrinter::printOn(printer, *page().rtf->document(), reports().printSettings()));
+
+    const QString boxes = QString::fromUtf8(runTool(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs}));
+    const QRegularExpressionMatch size =
+        QRegularExpression(u"<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""_qs).match(boxes);
+    QVERIFY(size.hasMatch());
+    QVERIFY2(size.captured(1).toDouble() > size.captured(2).toDouble(), "the page is not landscape");
+    const QString text = QString::fromUtf8(runTool(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs}));
+    QVERIFY(text.contains(u"Détails des Composants présents"_qs));
+    QVERIFY(text.contains(m_program->workspace().foodList().cell(0, 3)));
+    QVERIFY(text.contains(u"(col 1)"_qs));
+    QVERIFY(text.contains(u"(col 61)"_qs));
+    QVERIFY(hasColour(pdf));
+}
+
+void TestReportWindows::blackAndWhitePdfIsGrey()
+{
+    if (!havePoppler())
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
+    QTest::mouseClick(page().check4, Qt::LeftButton);
+    const QString pdf = m_program->folder.filePath(u"grey.pdf"_qs);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(SystemPrinter::printOn(printer, *page().rtf->document(), reports().printSettings()));
+    QVERIFY(!hasColour(pdf));
+    QVERIFY(QString::fromUtf8(runTool(u"pdftotext"_qs, {pdf, u"-"_qs})).contains(u"(col 31)"_qs));
+}
+
+void TestReportWindows::cliReportEqualsTheWindow()
+{
+    listAndSelect(u"gruyere"_qs, 0);
+    trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
+    const QString code = m_program->workspace().foodList().cell(0, 2);
+    QProcess cli;
+    cli.start(QStringLiteral(CALORAMA_CLI), {u"report"_qs, u"food"_qs, code, u"--columns"_qs, u"30,34,36,42"_qs});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), reportText() + u'\n');
+}
+
+CALORAMA_TEST_MAIN(TestReportWindows)
+#include "TestReportWindows.moc"
