@@ -2,9 +2,8 @@
 
 #include "diets/DietRules.h"
 #include "foodbase/BaseNames.h"
+#include "foodbase/FoodFileWriter.h"
 #include "foodbase/FoodTable.h"
-#include "foodbase/RecordLine.h"
-#include "foodbase/TextFile.h"
 #include "platform/EmbeddedFiles.h"
 
 #include <QCollator>
@@ -77,19 +76,6 @@ FoodTable restrictedTable(const FoodTable& complete, const DietType& type)
     return result;
 }
 
-QString writeFoodFile(const QString& path, const FoodTable& table)
-{
-    QString text;
-    QStringList fields;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        fields.clear();
-        for (int column = 0; column < table.fieldCount(); ++column)
-            fields << table.cell(row, column);
-        text += RecordLine::write(fields);
-    }
-    return TextFile::writeAtomically(path, text);
-}
-
 WriteReport writeMissingShippedFiles(const AppFolder& folder, const FoodTable& complete)
 {
     WriteReport report;
@@ -113,7 +99,7 @@ WriteReport writeMissingShippedFiles(const AppFolder& folder, const FoodTable& c
         if (type.limits.isEmpty())
             note(base, EmbeddedFiles::extract(EmbeddedFiles::kFoodTable, base));
         else
-            note(base, writeFoodFile(base, restrictedTable(complete, type)));
+            note(base, FoodFileWriter::write(base, restrictedTable(complete, type)));
     }
     return report;
 }

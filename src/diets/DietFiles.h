@@ -22,10 +22,6 @@ QStringList selectorEntries(const AppFolder& folder);
 // The foods of `complete` that meet every limit of the diet type, header first.
 FoodTable restrictedTable(const FoodTable& complete, const DietType& type);
 
-// Writes a food table as the program writes food files: every field followed by ";", a TAB
-// before CR LF, Windows-1252, through a temporary file. Returns an error description or "".
-QString writeFoodFile(const QString& path, const FoodTable& table);
-
 struct WriteReport {
     int written = 0;
     QStringList errors; // one line per file that could not be written

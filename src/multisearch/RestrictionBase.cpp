@@ -1,8 +1,7 @@
 #include "multisearch/RestrictionBase.h"
 
 #include "foodbase/ComponentCatalogue.h"
-#include "foodbase/RecordLine.h"
-#include "foodbase/TextFile.h"
+#include "foodbase/FoodFileWriter.h"
 #include "platform/AppFolder.h"
 
 #include <QDir>
@@ -16,11 +15,7 @@ QString path(const AppFolder& folder)
 
 QString write(const QString& path, const QList<QStringList>& rows)
 {
-    // Food files share the line format of the files the program writes record by record.
-    QString text = RecordLine::write(ComponentCatalogue::fieldNames());
-    for (const QStringList& row : rows)
-        text += RecordLine::write(row);
-    return TextFile::writeAtomically(path, text);
+    return FoodFileWriter::write(path, ComponentCatalogue::fieldNames(), rows);
 }
 
 Prompt offerPrompt(const QString& listName)

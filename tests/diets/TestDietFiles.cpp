@@ -2,6 +2,7 @@
 #include "diets/DietRules.h"
 #include "foodbase/BaseNames.h"
 #include "foodbase/FoodFileReader.h"
+#include "foodbase/FoodFileWriter.h"
 #include "platform/EmbeddedFiles.h"
 
 #include "TestFiles.h"
@@ -117,7 +118,7 @@ void TestDietFiles::restrictedBaseRoundTripsWhole()
     QCOMPARE(base->fieldCount(), 65);
     QCOMPARE(base->foodCount(), 2);
     const QString written = m_folder->filePath(u"Bds/Essai.txt"_qs);
-    QCOMPARE(DietFiles::writeFoodFile(written, *base), QString());
+    QCOMPARE(FoodFileWriter::write(written, *base), QString());
     QCOMPARE(readBytes(written), readBytes(golden));
 }
 
