@@ -49,7 +49,8 @@ ConditionEditor::ConditionEditor(MultiWindow& window, const AppFolder& folder, S
     m_window.listView1->setModel(&m_conditions);
     for (int column = 0; column < int(kConditionColumnTwips.size()); ++column)
         m_window.listView1->horizontalHeader()->resizeSection(column, Twips::toPixels(kConditionColumnTwips[column]));
-    m_window.listView1->viewport()->installEventFilter(this);
+    m_conditionViewport = m_window.listView1->viewport();
+    m_conditionViewport->installEventFilter(this);
     m_window.command1->setEnabled(false);
 
     QListWidget* list = m_window.lstSources;
@@ -249,7 +250,7 @@ void ConditionEditor::rangeChosen(int index)
 
 bool ConditionEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window.listView1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_conditionViewport && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton) {
             m_window.combo2->hide();

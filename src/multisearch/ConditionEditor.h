@@ -61,6 +61,9 @@ private:
     void warnNoRange(const QString& text);
 
     MultiWindow& m_window;
+    // Compared by address only: the filter also sees the events of the list's destruction, when
+    // the window around it is no longer whole.
+    QObject* m_conditionViewport = nullptr;
     AppFolder m_folder;
     Services m_services;
     ConditionSearchLauncher& m_launcher;
