@@ -4,12 +4,54 @@
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 
+#include <array>
+
 namespace FoodListing {
 
 namespace {
 
 const QString kAccented = u"ÀÁÂÃÄÅàáâãäåÒÓÔÕÖØòóôõöøÈÉÊËèéêëÌÍÎÏìíîïÙÚÛÜùúûüŸÿÑñÇç"_qs;
 const QString kPlain = u"AAAAAAaaaaaaOOOOOOooooooEEEEeeeeIIIIiiiiUUUUuuuuYyNnCc"_qs;
+
+// Every accented letter of the table is Latin-1 but "Ÿ": one look-up per character instead of a
+// walk through the accent table, which searching every name of the base at each query would pay.
+struct AccentFolding {
+    std::array<char16_t, 256> latin1{};
+
+    AccentFolding()
+    {
+        for (int code = 0; code < 256; ++code)
+            latin1[code] = char16_t(code);
+        for (qsizetype i = 0; i < kAccented.size(); ++i) {
+            if (kAccented[i].unicode() < 256)
+                latin1[kAccented[i].unicode()] = kPlain[i].unicode();
+        }
+    }
+
+    QChar fold(QChar ch) const
+    {
+        if (ch.unicode() < 256)
+            return latin1[ch.unicode()];
+        return ch == u'Ÿ' ? QChar(u'Y') : ch;
+    }
+};
+
+const AccentFolding& accentFolding()
+{
+    static const AccentFolding folding;
+    return folding;
+}
+
+// A name as the search compares it: accents folded, then letter case folded, so that a plain
+// substring search finds what a case-insensitive one over the folded name would.
+void writeSearchKey(QStringView name, QString& key)
+{
+    const AccentFolding& folding = accentFolding();
+    key.resize(name.size());
+    QChar* out = key.data();
+    for (QChar ch : name)
+        *out++ = folding.fold(ch).toCaseFolded();
+}
 
 } // namespace
 
@@ -38,11 +80,9 @@ Rows listCategory(const FoodTable& table, const QString& groupName)
 
 QString foldAccents(QString text)
 {
-    for (QChar& ch : text) {
-        const qsizetype position = kAccented.indexOf(ch);
-        if (position >= 0)
-            ch = kPlain[position];
-    }
+    const AccentFolding& folding = accentFolding();
+    for (QChar& ch : text)
+        ch = folding.fold(ch);
     return text;
 }
 
@@ -57,12 +97,17 @@ QString normalisedQuery(const QString& typed)
 Rows searchFoods(const FoodTable& table, const QString& query)
 {
     const bool everything = query == u"toute la base";
+    QString queryKey;
+    writeSearchKey(query, queryKey);
+    QString nameKey;
+    auto matches = [&](const QString& name) {
+        writeSearchKey(name, nameKey);
+        return nameKey.contains(queryKey);
+    };
     Rows rows;
     for (int row = 1; row < table.rowCount(); ++row) {
-        if (everything || foldAccents(table.groupName(row)).contains(query, Qt::CaseInsensitive) ||
-            foldAccents(table.foodName(row)).contains(query, Qt::CaseInsensitive)) {
+        if (everything || matches(table.groupName(row)) || matches(table.foodName(row)))
             rows << listRow(table, row);
-        }
     }
     return rows;
 }
