@@ -191,7 +191,11 @@ void ChartView::drawBars(QChart* chart, bool horizontal)
     const double room = (high - low) * 0.15;
     values->setRange(low < 0 ? low - room : 0, high > 0 ? high + room : 0);
     values->applyNiceNumbers();
-    values->setLabelFormat(u"%.0f"_qs);
+    // The axis speaks the unit of the values written on the plot.
+    auto literal = [](QString text) {
+        return text.replace(u'%', u"%%"_qs);
+    };
+    values->setLabelFormat(literal(m_settings.numberPrefix) + u"%.0f"_qs + literal(m_settings.numberSuffix));
     if (!m_settings.yAxisName.isEmpty())
         values->setTitleText(m_settings.yAxisName);
     chart->addAxis(names, horizontal ? Qt::AlignLeft : Qt::AlignBottom);

@@ -174,17 +174,16 @@ void IndicesSession::saveParameters(const QString& nameBoxText)
     m_markers.write(MarkerKind::ParameterFile, FileChoice::bareName(path).value_or(QString()));
 }
 
-bool IndicesSession::openParameters()
+IndicesSession::ParameterReading IndicesSession::openParameters()
 {
     const QString path = m_services.prompts.chooseFileToOpen(
         {kOpenTitle, m_folder.filePath(u"Pars"_qs), {}, u"Fichiers Paramètres Indices (IMC -IMG) (*.par)"_qs});
     const std::optional<QString> name = FileChoice::bareName(path);
     if (!name)
-        return false;
+        return ParameterReading::Nothing;
     m_parameterFileName = *name;
     m_parameterPath = path;
-    readParameterFile();
-    return true;
+    return readParameterFile() ? ParameterReading::Read : ParameterReading::Refused;
 }
 
 bool IndicesSession::readParameterFile()
@@ -205,14 +204,15 @@ bool IndicesSession::readParameterFile()
     return true;
 }
 
-void IndicesSession::reloadParameters()
+IndicesSession::ParameterReading IndicesSession::reloadParameters()
 {
     if (m_parameterPath.isEmpty() || m_parameterFileName.isEmpty()) {
         m_services.prompts.ask(FileChoice::nothingToReloadPrompt());
-        return;
+        return ParameterReading::Nothing;
     }
-    readParameterFile();
+    const bool read = readParameterFile();
     m_services.prompts.ask(FileChoice::reloadedPrompt(m_parameterFileName));
+    return read ? ParameterReading::Read : ParameterReading::Refused;
 }
 
 void IndicesSession::saveEnergyList(const QString& nameBoxText)

@@ -57,10 +57,14 @@ public:
     // when the day burns no more than the basal metabolism.
     bool showProjection();
 
-    // Files. The open operations return false when nothing was chosen.
+    // What opening or reloading a parameter file came to: nothing chosen (or nothing to reload),
+    // the file read through, or the file refused with a message and the profile left as it was.
+    enum class ParameterReading { Nothing, Read, Refused };
+
+    // Files. Opening a list returns false when nothing was chosen.
     void saveParameters(const QString& nameBoxText);
-    bool openParameters();
-    void reloadParameters();
+    ParameterReading openParameters();
+    ParameterReading reloadParameters();
     void saveEnergyList(const QString& nameBoxText);
     bool openEnergyList();
     void setGoal(WeightGoal goal);

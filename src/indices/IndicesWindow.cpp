@@ -176,20 +176,11 @@ void IndicesWindow::connectControls()
     });
     connect(m_c.openParameters, &QPushButton::clicked, this, [this] {
         hideHoursEditor();
-        if (!m_session.openParameters())
-            return;
-        m_c.nameBox->setText(m_session.parameterFileName());
-        // A file read through sets the strip to its name; one that failed leaves the window as it was.
-        if (m_session.parameterStrip() == u"- "_qs + m_session.parameterFileName() + u" -"_qs)
-            afterFileOperation();
-        else
-            showSession();
+        showParameterReading(m_session.openParameters());
     });
     connect(m_c.reloadParameters, &QToolButton::clicked, this, [this] {
         hideHoursEditor();
-        m_session.reloadParameters();
-        m_c.nameBox->setText(m_session.parameterFileName());
-        showSession();
+        showParameterReading(m_session.reloadParameters());
     });
     connect(m_c.back, &QPushButton::clicked, this, &IndicesWindow::returnToMainWindow);
     connect(m_c.showImages, &QPushButton::clicked, this, &IndicesWindow::showImageFolder);
@@ -531,6 +522,19 @@ void IndicesWindow::showProjectionSentence()
 // --- Files ---
 
 // After a file was read: the body-fat chart, then the metabolism with the energy panel shown.
+void IndicesWindow::showParameterReading(IndicesSession::ParameterReading reading)
+{
+    if (reading == IndicesSession::ParameterReading::Nothing)
+        return;
+    m_c.nameBox->setText(m_session.parameterFileName());
+    // A file read through brings the energy panel back as after every file operation; a refused
+    // one leaves the window as it was.
+    if (reading == IndicesSession::ParameterReading::Read)
+        afterFileOperation();
+    else
+        showSession();
+}
+
 void IndicesWindow::afterFileOperation()
 {
     hideSidePanels();

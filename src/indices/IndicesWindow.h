@@ -5,13 +5,13 @@
 
 #include "indices/FatLossProjection.h"
 #include "indices/IndicesControls.h"
+#include "indices/IndicesSession.h"
 #include "platform/AppFolder.h"
 #include "platform/Services.h"
 
 #include <QTimer>
 #include <QWidget>
 
-class IndicesSession;
 class WindowCapture;
 class WindowGrabber;
 
@@ -76,6 +76,7 @@ private:
     void showProjectionSentence();
 
     // Files.
+    void showParameterReading(IndicesSession::ParameterReading reading);
     void afterFileOperation();
     void returnToMainWindow();
 

@@ -126,7 +126,7 @@ void TestIndicesSession::badParameterFileKeepsTheRest()
     session->restoreAtStart();
     QVERIFY(TestFiles::writeBytes(m_folder->filePath("Pars/Faux.par"), "180;999;30;0;\t\r\n"));
     m_fakes.prompts.filesToOpen << m_folder->filePath("Pars/Faux.par");
-    QVERIFY(session->openParameters());
+    QCOMPARE(session->openParameters(), IndicesSession::ParameterReading::Refused);
     QCOMPARE(session->profile().height, u"180"_qs);
     QCOMPARE(session->profile().weight, u"85"_qs);
     QCOMPARE(session->profile().sex, u"Homme"_qs);
@@ -217,8 +217,8 @@ void TestIndicesSession::openDialogWithoutExtensionDoesNothing()
     session->restoreAtStart();
     QVERIFY(TestFiles::writeBytes(m_folder->filePath("Pars/Nu"), "150;50;20;0;\t\r\n"));
     m_fakes.prompts.filesToOpen << m_folder->filePath("Pars/Nu");
-    QVERIFY(!session->openParameters());
-    QVERIFY(!session->openParameters()); // cancelled
+    QCOMPARE(session->openParameters(), IndicesSession::ParameterReading::Nothing);
+    QCOMPARE(session->openParameters(), IndicesSession::ParameterReading::Nothing); // cancelled
     QCOMPARE(session->profile().height, u"172"_qs);
     QVERIFY(m_fakes.prompts.asked.isEmpty());
 }
@@ -232,7 +232,7 @@ void TestIndicesSession::reload()
 
     QVERIFY(TestFiles::writeBytes(m_folder->filePath("Pars/Essai.par"), "165;60;30;0;\t\r\n"));
     m_fakes.prompts.filesToOpen << m_folder->filePath("Pars/Essai.par");
-    QVERIFY(session->openParameters());
+    QCOMPARE(session->openParameters(), IndicesSession::ParameterReading::Read);
     m_fakes.prompts.filesToSave << m_folder->filePath("DepE/Lundi.dep");
     session->saveEnergyList(QString());
     session->profile().weight = u"90"_qs;

@@ -376,6 +376,13 @@ void TestIndicesWindow::savedFilesReopenToTheSameWindow()
     control("MyButton27")->click();
     QVERIFY(again.energyPanel->isVisible());
     QCOMPARE(again.chart->width(), Twips::toPixels(8000));
+
+    // Reloading the parameters brings it back as well, once the user has put it away.
+    control("MyButton22")->click();
+    QVERIFY(again.energyPanel->isHidden());
+    control<QToolButton>("MyButton12")->click();
+    QCOMPARE(m_fakes->prompts.asked.constLast().title, u"Annulation des Modifications..."_qs);
+    QVERIFY(again.energyPanel->isVisible());
 }
 
 void TestIndicesWindow::chartTypeIsKeptAndWidthFollowsTheComputation()
@@ -414,6 +421,7 @@ void TestIndicesWindow::negativeGapIsDrawnBelowZero()
     const auto axes = c.chart->chart()->axes(Qt::Vertical);
     QCOMPARE(axes.size(), 1);
     QVERIFY(static_cast<QValueAxis*>(axes.first())->min() < -4.72);
+    QCOMPARE(static_cast<QValueAxis*>(axes.first())->labelFormat(), u"%.0fkgs"_qs);
     // The gap's label stands below the zero line.
     const QPointF zero = c.chart->chart()->mapToPosition(QPointF(2, 0), c.chart->chart()->series().first());
     const auto labels = c.chart->chart()->childItems();
