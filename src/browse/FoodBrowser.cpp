@@ -197,9 +197,10 @@ void FoodBrowser::columnClicked(int column)
     const bool descending = m_listColumnSortState != 1;
     food.sortRows(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     m_listColumnSortState = descending ? 1 : 0;
-    if (column > 4)
+    // A sorted component column takes the sorted colour, all but the first component's.
+    if (column > ColumnMap::foodColumn(1))
         food.setColumnForeground(column, ColumnColours::kSorted);
-    else if (column == 1 || column == 3)
+    else if (column == ColumnMap::kFoodGroupNameColumn || column == ColumnMap::kFoodNameColumn)
         autoSizeNameColumns();
 }
 

@@ -101,8 +101,8 @@ void MealMenu::addLine(const QStringList& foodRow, double grams)
     removeTotalsRow();
     QStringList line(kColumnCount);
     line[kQuantityColumn] = quantityText(grams);
-    line[kCategoryColumn] = foodRow.value(1).trimmed();
-    line[kNameColumn] = foodRow.value(3).trimmed();
+    line[kCategoryColumn] = foodRow.value(ColumnMap::kFoodGroupNameColumn).trimmed();
+    line[kNameColumn] = foodRow.value(ColumnMap::kFoodNameColumn).trimmed();
     for (int k = 1; k <= kComponentCount; ++k)
         line[componentColumn(k)] = ComponentScaling::scaleComponentText(foodRow.value(foodColumn(k)), grams);
     appendRows({line});

@@ -1,8 +1,9 @@
 #include "menu/MenuSession.h"
 
+#include "foodbase/ColumnMap.h"
+#include "foodbase/TextRules.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
-#include "foodbase/TextRules.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool MenuSession::startAdding(const QStringList& foodRow)
     if (foodRow.isEmpty())
         return false;
     m_mode = QuantityEntryMode::Add;
-    if (m_menu.containsFood(foodRow.value(3))) {
+    if (m_menu.containsFood(foodRow.value(ColumnMap::kFoodNameColumn))) {
         m_services.sounds.beep();
         m_services.prompts.ask(kDuplicateFood);
         return false;
@@ -80,7 +81,7 @@ MenuSession::KeyOutcome MenuSession::filterKey(QuantityKey key, const QString& b
 MenuSession::ConfirmOutcome MenuSession::confirmQuantity(const QString& boxText, int selectedMenuRow)
 {
     const double grams = TextRules::leadingNumber(boxText);
-    const QString group = m_mode == QuantityEntryMode::Add ? m_pendingFood.value(1)
+    const QString group = m_mode == QuantityEntryMode::Add ? m_pendingFood.value(ColumnMap::kFoodGroupNameColumn)
                                                            : m_menu.text(selectedMenuRow, MealMenu::kCategoryColumn);
     if (grams > kMaximumGrams && group != kWaterGroup) {
         m_services.prompts.ask(kQuantityAboveMaximum);

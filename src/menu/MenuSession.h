@@ -30,7 +30,7 @@ public:
     QuantityEntryMode mode() const { return m_mode; }
     const QString& rememberedQuantity() const { return m_rememberedQuantity; }
     // The trimmed name of the food being added, for the quantity window's title.
-    QString pendingFoodName() const { return m_pendingFood.value(3).trimmed(); }
+    QString pendingFoodName() const { return m_pendingFood.value(ColumnMap::kFoodNameColumn).trimmed(); }
     // Whether a menu is being composed: the button then reads "Annuler Menu".
     bool isComposing() const { return m_composing; }
     QString menuButtonCaption() const;
