@@ -95,7 +95,7 @@ void TypeRegimeWindow::buildControls()
     m_combo1->setStyleSheet(u"QComboBox { color: yellow; background: rgb(128, 0, 0); }"
                             "QComboBox QAbstractItemView { color: yellow; background: rgb(128, 0, 0);"
                             " selection-background-color: rgb(200, 60, 60); }"_qs);
-    m_combo1->setMaxVisibleItems(400 / m_combo1->fontMetrics().height());
+    WindowRules::limitDropDownHeight(m_combo1, 400);
     WindowRules::placeInTwips(m_combo1, 5520, 180, 6360, 375);
     connect(m_combo1, &QComboBox::activated, this, [this] { chooseEntry(true); });
 
