@@ -66,9 +66,11 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
     label10->setWordWrap(true);
     placeInTwips(label10, 4860, 1080, 1995, 735);
 
-    timer1.setSingleShot(true);
-    timer1.setInterval(10);
-    timer2.setInterval(500);
+    selectionLoadTimer.setObjectName(u"Timer1"_qs);
+    selectionLoadTimer.setSingleShot(true);
+    selectionLoadTimer.setInterval(10);
+    selectionCountTimer.setObjectName(u"Timer2"_qs);
+    selectionCountTimer.setInterval(500);
 }
 
 void ReglagesWindow::setComponentCaptions(const QStringList& captions)

@@ -158,7 +158,8 @@ MultiWindow::MultiWindow(QWidget* parent)
     combo2->raise();
     combo2->hide();
 
-    timer2.setInterval(500);
+    selectionCountTimer.setObjectName(u"Timer2"_qs);
+    selectionCountTimer.setInterval(500);
 }
 
 void MultiWindow::setComponentCaptions(const QStringList& captions)
