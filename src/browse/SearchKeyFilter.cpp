@@ -1,9 +1,11 @@
 #include "browse/SearchKeyFilter.h"
 
 #include "platform/Sounds.h"
+#include "platform/TypedKey.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -30,14 +32,10 @@ bool SearchKeyFilter::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT enterPressed();
         return true;
     }
-    if (key->key() == Qt::Key_Backspace)
-        return false;
-    // Keys that type nothing (arrows, Delete) and shortcuts such as Ctrl+V keep working: a
-    // pasted text is folded by the search instead of being refused.
-    const QString text = key->text();
-    if (text.size() != 1 || !text[0].isPrint() || (key->modifiers() & Qt::ControlModifier))
-        return false;
-    if (isAcceptedCharacter(text[0]))
+    // Keys that type nothing (Backspace, arrows, Delete) and shortcuts such as Ctrl+V keep working:
+    // a pasted text is folded by the search instead of being refused.
+    const QString typed = TypedKey::printableText(*key);
+    if (typed.isEmpty() || std::all_of(typed.begin(), typed.end(), isAcceptedCharacter))
         return false;
     m_sounds.beep();
     return true;

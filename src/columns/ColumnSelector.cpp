@@ -30,8 +30,8 @@ ColumnSelector::ColumnSelector(ReglagesWindow& window, Workspace& workspace, con
     , m_buttons(buttons)
     , m_mainWindow(mainWindow)
 {
-    connect(&window.timer1, &QTimer::timeout, this, &ColumnSelector::loadColumnSelection);
-    connect(&window.timer2, &QTimer::timeout, this, &ColumnSelector::countSelection);
+    connect(&window.selectionLoadTimer, &QTimer::timeout, this, &ColumnSelector::loadColumnSelection);
+    connect(&window.selectionCountTimer, &QTimer::timeout, this, &ColumnSelector::countSelection);
     connect(window.command1, &QPushButton::clicked, this, &ColumnSelector::saveColumnSelection);
     connect(window.command2, &QPushButton::clicked, this, &ColumnSelector::loadColumnSelection);
     connect(window.myButton1, &QPushButton::clicked, this, &ColumnSelector::applyDefaultSelection);
@@ -51,15 +51,15 @@ ColumnSelector::ColumnSelector(ReglagesWindow& window, Workspace& workspace, con
 
 void ColumnSelector::open()
 {
-    m_window.timer1.start();
+    m_window.selectionLoadTimer.start();
     m_mainWindow->hide();
-    m_window.timer2.start();
+    m_window.selectionCountTimer.start();
     m_window.show();
 }
 
 void ColumnSelector::scheduleLoad()
 {
-    m_window.timer1.start();
+    m_window.selectionLoadTimer.start();
 }
 
 void ColumnSelector::loadColumnSelection()
@@ -78,7 +78,7 @@ void ColumnSelector::loadColumnSelection()
         m_buttons.myColumnsButton, u"Liste dans (Réglages):"_qs,
         u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de (%1) Colonnes à Afficher et Enregistrée au paravant..."_qs
             .arg(n));
-    m_window.timer2.start();
+    m_window.selectionCountTimer.start();
 }
 
 void ColumnSelector::saveColumnSelection()
@@ -111,7 +111,7 @@ void ColumnSelector::applyDefaultSelection()
 void ColumnSelector::goBack()
 {
     m_window.hide();
-    m_window.timer2.stop();
+    m_window.selectionCountTimer.stop();
     QListWidget* items = m_window.lstSources;
     // With nothing ticked, component 30 is shown rather than no component at all; the lists then
     // show it whatever they showed before.

@@ -41,6 +41,7 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
                      u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, 4560))
     , myButton2(new QToolButton(this))
 {
+    setObjectName(u"Reglages"_qs);
     setWindowTitle(u"Faites votre Choix sur les Catégories Disponibles..."_qs);
     setFixedSize(Twips::toPixels(7080 - 120), Twips::toPixels(5895 - 505));
     setStyleSheet(u"ReglagesWindow { background: white; }"_qs);
@@ -56,6 +57,7 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
     setTitledToolTip(myButton2, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
     placeInTwips(myButton2, 6300, 60, 495, 495);
 
+    combo1->setObjectName(u"Combo1"_qs);
     limitDropDownHeight(combo1, 300);
     placeInTwips(combo1, 120, 660, 6735, 315);
     placeInTwips(lstSources, 120, 1080, 4335, 4035);
@@ -64,9 +66,11 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
     label10->setWordWrap(true);
     placeInTwips(label10, 4860, 1080, 1995, 735);
 
-    timer1.setSingleShot(true);
-    timer1.setInterval(10);
-    timer2.setInterval(500);
+    selectionLoadTimer.setObjectName(u"Timer1"_qs);
+    selectionLoadTimer.setSingleShot(true);
+    selectionLoadTimer.setInterval(10);
+    selectionCountTimer.setObjectName(u"Timer2"_qs);
+    selectionCountTimer.setInterval(500);
 }
 
 void ReglagesWindow::setComponentCaptions(const QStringList& captions)

@@ -26,12 +26,12 @@ public:
     QComboBox* combo1;       // captions of the selected components
     QListWidget* lstSources; // one check item per component
     SelectAllBox* check1;
-    QLabel* label10;        // counts
-    QPushButton* command1;  // "Enregistrer"
-    QPushButton* command2;  // "Ma Liste de Colonnes"
-    QPushButton* myButton1; // "Liste par Défaut"
-    QPushButton* cmdQuit;   // "Retour"
-    QToolButton* myButton2; // help video
-    QTimer timer1;          // reads the saved list once the window is shown
-    QTimer timer2;          // keeps the counts and the select-all box in step
+    QLabel* label10;            // counts
+    QPushButton* command1;      // "Enregistrer"
+    QPushButton* command2;      // "Ma Liste de Colonnes"
+    QPushButton* myButton1;     // "Liste par Défaut"
+    QPushButton* cmdQuit;       // "Retour"
+    QToolButton* myButton2;     // help video
+    QTimer selectionLoadTimer;  // Timer1: reads the saved list once the window is shown
+    QTimer selectionCountTimer; // Timer2: keeps the counts and the select-all box in step
 };

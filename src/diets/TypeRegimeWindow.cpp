@@ -95,7 +95,7 @@ void TypeRegimeWindow::buildControls()
     m_combo1->setStyleSheet(u"QComboBox { color: yellow; background: rgb(128, 0, 0); }"
                             "QComboBox QAbstractItemView { color: yellow; background: rgb(128, 0, 0);"
                             " selection-background-color: rgb(200, 60, 60); }"_qs);
-    m_combo1->setMaxVisibleItems(400 / m_combo1->fontMetrics().height());
+    WindowRules::limitDropDownHeight(m_combo1, 400);
     WindowRules::placeInTwips(m_combo1, 5520, 180, 6360, 375);
     connect(m_combo1, &QComboBox::activated, this, [this] { chooseEntry(true); });
 
@@ -127,10 +127,10 @@ void TypeRegimeWindow::buildControls()
             .show(u"Vds/Changer la Base de Données des Aliments.avi"_qs, HelpPackage::General);
     });
 
-    m_timer4.setObjectName(u"Timer4"_qs);
-    m_timer4.setSingleShot(true);
-    m_timer4.setInterval(10);
-    connect(&m_timer4, &QTimer::timeout, this, [this] {
+    m_baseSwitchTimer.setObjectName(u"Timer4"_qs);
+    m_baseSwitchTimer.setSingleShot(true);
+    m_baseSwitchTimer.setInterval(10);
+    connect(&m_baseSwitchTimer, &QTimer::timeout, this, [this] {
         // Pressing the button on the base already loaded copies the same file again: no reload.
         if (m_combo1->currentText() != m_workspace.baseName())
             m_workspace.switchBase(m_combo1->currentText());
@@ -238,7 +238,7 @@ void TypeRegimeWindow::applyBase()
     }
     Q_EMIT baseCopied();
     leave();
-    m_timer4.start();
+    m_baseSwitchTimer.start();
 }
 
 void TypeRegimeWindow::goBack()

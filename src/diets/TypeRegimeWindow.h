@@ -65,5 +65,5 @@ private:
     QToolButton* m_myButton7;
     QPushButton* m_myButton5;
     QToolButton* m_myButton1;
-    QTimer m_timer4{this}; // the base switch, once the main window is back
+    QTimer m_baseSwitchTimer{this}; // Timer4: the base switch, once the main window is back
 };

@@ -68,7 +68,7 @@ QComboBox* inputList(QWidget* parent, const char* name, int droppedHeightPixels,
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setMaxVisibleItems(std::max(1, droppedHeightPixels / list->fontMetrics().height()));
+    limitDropDownHeight(list, droppedHeightPixels);
     placeInTwips(list, twips.x(), twips.y(), twips.width(), twips.height());
     return list;
 }

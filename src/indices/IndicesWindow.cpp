@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
 #include "platform/Twips.h"
+#include "platform/TypedKey.h"
 #include "platform/WindowRules.h"
 
 #include <QCollator>
@@ -639,16 +640,17 @@ void IndicesWindow::mouseMoveEvent(QMouseEvent* event)
 bool IndicesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
+        // Editing, moving and shortcut keys type nothing and are never filtered.
+        const QString typed = TypedKey::printableText(*static_cast<QKeyEvent*>(event));
         if (watched == m_c.nameBox) {
-            if (!key->text().isEmpty() && !InputKeyRules::isNameCharacter(key->text())) {
+            if (!typed.isEmpty() && !InputKeyRules::isNameCharacter(typed)) {
                 m_services.sounds.beep();
                 return true;
             }
             return false;
         }
         if (auto* list = qobject_cast<QComboBox*>(watched))
-            return filterInputKey(list, key);
+            return !typed.isEmpty() && filterInputKey(list, typed);
     }
     // A move over these is not a move over the background, where it would end up otherwise.
     if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
@@ -676,11 +678,8 @@ bool IndicesWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 // A refused key beeps and is dropped; a clamp replaces the entry shown and takes the key.
-bool IndicesWindow::filterInputKey(QComboBox* list, QKeyEvent* key)
+bool IndicesWindow::filterInputKey(QComboBox* list, const QString& typed)
 {
-    const QString typed = key->text();
-    if (typed.isEmpty() || typed.front() < u' ')
-        return false;
     hideHoursEditor();
     const bool accepted = list == m_c.sexList ? InputKeyRules::isSexLetter(typed) : InputKeyRules::isDigit(typed);
     if (!accepted) {

@@ -89,7 +89,7 @@ private:
     void deleteImages();
     void updateImageTooltips();
 
-    bool filterInputKey(QComboBox* list, QKeyEvent* event);
+    bool filterInputKey(QComboBox* list, const QString& typed);
 
     IndicesSession& m_session;
     AppFolder m_folder;

@@ -3,6 +3,7 @@
 #include "menu/MenuSession.h"
 #include "menu/QuantiteWindow.h"
 #include "platform/Twips.h"
+#include "platform/TypedKey.h"
 #include "platform/WindowRules.h"
 #include "workspace/Workspace.h"
 
@@ -13,12 +14,15 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
 constexpr int kTitleMaxWidth = 14000;
 
-QuantityKey quantityKeyOf(const QKeyEvent* key)
+// The kind of a key in the quantity box, or nothing for a key that types nothing (arrows, Delete,
+// Tab, shortcuts), which edits or moves in the box as usual.
+std::optional<QuantityKey> quantityKeyOf(const QKeyEvent* key)
 {
     switch (key->key()) {
     case Qt::Key_Return:
@@ -29,8 +33,10 @@ QuantityKey quantityKeyOf(const QKeyEvent* key)
     default:
         break;
     }
-    const QString text = key->text();
-    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' && !(key->modifiers() & Qt::ControlModifier))
+    const QString typed = TypedKey::printableText(*key);
+    if (typed.isEmpty())
+        return std::nullopt;
+    if (typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9')
         return QuantityKey::Digit;
     return QuantityKey::Other;
 }
@@ -222,16 +228,15 @@ bool MenuController::eventFilter(QObject* watched, QEvent* event)
 
 bool MenuController::filterQuantityKey(const QKeyEvent* key)
 {
-    // Keys that type nothing (arrows, Delete, Home) move in the box as usual.
-    const QuantityKey kind = quantityKeyOf(key);
-    if (kind == QuantityKey::Other && key->text().isEmpty())
+    const std::optional<QuantityKey> kind = quantityKeyOf(key);
+    if (!kind)
         return false;
-    const MenuSession::KeyOutcome outcome = m_session.filterKey(kind, m_quantite->text1->text());
+    const MenuSession::KeyOutcome outcome = m_session.filterKey(*kind, m_quantite->text1->text());
     if (outcome.boxText)
         m_quantite->text1->setText(*outcome.boxText);
     if (outcome.confirm)
         confirmQuantity();
-    return !outcome.accept || kind == QuantityKey::Enter;
+    return !outcome.accept || *kind == QuantityKey::Enter;
 }
 
 void MenuController::closeQuantityWindow()

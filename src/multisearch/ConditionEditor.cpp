@@ -75,7 +75,7 @@ ConditionEditor::ConditionEditor(MultiWindow& window, const AppFolder& folder, S
     connect(m_window.myButton8, &QPushButton::clicked, this, &ConditionEditor::emptyConditionList);
     connect(m_window.cmdQuit, &QPushButton::clicked, this, &ConditionEditor::goBack);
     connect(m_window.myButton2, &QToolButton::clicked, this, [this] { m_launcher.requestRestrictionBase(); });
-    connect(&m_window.timer2, &QTimer::timeout, this, &ConditionEditor::countSelection);
+    connect(&m_window.selectionCountTimer, &QTimer::timeout, this, &ConditionEditor::countSelection);
     VideoMenus::attachToMultiButton(m_window.myButton1, m_folder, m_services);
 }
 
@@ -94,13 +94,13 @@ void ConditionEditor::open()
     m_window.show();
     m_window.raise();
     m_window.activateWindow();
-    m_window.timer2.start();
+    m_window.selectionCountTimer.start();
 }
 
 void ConditionEditor::goBack()
 {
     m_window.hide();
-    m_window.timer2.stop();
+    m_window.selectionCountTimer.stop();
     Q_EMIT left();
 }
 
@@ -324,7 +324,7 @@ void ConditionEditor::reloadConditionList()
 
 void ConditionEditor::readConditionFile(const QString& path)
 {
-    m_window.timer2.stop();
+    m_window.selectionCountTimer.stop();
     m_window.combo1->clear();
     untickEveryComponent();
     m_conditions.clear();
@@ -347,7 +347,7 @@ void ConditionEditor::readConditionFile(const QString& path)
     if (!file.error.isEmpty())
         m_services.prompts.ask({kApplicationTitle, file.error, PromptIcon::Critical, PromptButtons::Ok});
     if (m_window.isVisible())
-        m_window.timer2.start();
+        m_window.selectionCountTimer.start();
     updateSaveButton();
 }
 

@@ -14,12 +14,14 @@ ConditionSearchLauncher::ConditionSearchLauncher(ConditionSearchTarget& target, 
     , m_folder(folder)
     , m_services(services)
 {
-    for (QTimer* timer : {&m_timer3, &m_timer5}) {
+    for (QTimer* timer : {&m_searchTimer, &m_restrictionBaseTimer}) {
         timer->setSingleShot(true);
         timer->setInterval(10);
     }
-    connect(&m_timer3, &QTimer::timeout, this, &ConditionSearchLauncher::searchAfterLaunch);
-    connect(&m_timer5, &QTimer::timeout, this, &ConditionSearchLauncher::writeRestrictionBase);
+    m_searchTimer.setObjectName(u"Timer3"_qs);
+    m_restrictionBaseTimer.setObjectName(u"Timer5"_qs);
+    connect(&m_searchTimer, &QTimer::timeout, this, &ConditionSearchLauncher::searchAfterLaunch);
+    connect(&m_restrictionBaseTimer, &QTimer::timeout, this, &ConditionSearchLauncher::writeRestrictionBase);
 }
 
 void ConditionSearchLauncher::launch(const QList<Condition>& conditions, const QList<int>& tickedComponents,
@@ -30,12 +32,12 @@ void ConditionSearchLauncher::launch(const QList<Condition>& conditions, const Q
     m_target.showOnlyComponents(tickedComponents);
     m_target.setBaseCaption(m_listName);
     m_searchName = RestrictionBase::kName;
-    m_timer3.start();
+    m_searchTimer.start();
 }
 
 void ConditionSearchLauncher::searchAfterLaunch()
 {
-    m_timer3.stop();
+    m_searchTimer.stop();
     m_target.enlargeFoodZone();
     runConditionSearch();
 }
@@ -74,7 +76,7 @@ void ConditionSearchLauncher::offerRestrictionBase()
 
 void ConditionSearchLauncher::writeRestrictionBase()
 {
-    m_timer5.stop();
+    m_restrictionBaseTimer.stop();
     const QString path = RestrictionBase::path(m_folder);
     if (const QString error = RestrictionBase::write(path, m_target.foodRows()); !error.isEmpty()) {
         m_services.prompts.ask(RestrictionBase::writeFailedPrompt(path, error));

@@ -26,7 +26,7 @@ public:
     void runConditionSearch();
 
     // Writes the restriction base from whatever the food list holds, once pending events are done.
-    void requestRestrictionBase() { m_timer5.start(); }
+    void requestRestrictionBase() { m_restrictionBaseTimer.start(); }
     void writeRestrictionBase();
 
 private:
@@ -38,6 +38,6 @@ private:
     QList<Condition> m_conditions;
     QString m_listName;
     QString m_searchName;
-    QTimer m_timer3; // the search, after the search window has gone
-    QTimer m_timer5; // writing the restriction base
+    QTimer m_searchTimer;          // Timer3: the search, after the search window has gone
+    QTimer m_restrictionBaseTimer; // Timer5: writing the restriction base
 };

@@ -108,7 +108,7 @@ MultiWindow::MultiWindow(QWidget* parent)
     // Left half: the components.
     placeInTwips(label6, 120, 60, 6135, 435);
     combo1->setObjectName(u"Combo1"_qs);
-    combo1->setMaxVisibleItems(300 / combo1->fontMetrics().height());
+    limitDropDownHeight(combo1, 300);
     placeInTwips(combo1, 120, 540, 6135, 315);
     lstSources->setObjectName(u"LstSources"_qs);
     placeInTwips(lstSources, 120, 900, 6135, 4335);
@@ -158,7 +158,8 @@ MultiWindow::MultiWindow(QWidget* parent)
     combo2->raise();
     combo2->hide();
 
-    timer2.setInterval(500);
+    selectionCountTimer.setObjectName(u"Timer2"_qs);
+    selectionCountTimer.setInterval(500);
 }
 
 void MultiWindow::setComponentCaptions(const QStringList& captions)

@@ -57,5 +57,5 @@ public:
     QPushButton* cmdQuit;                           // "Retour"
     QToolButton* myButton2;                         // restriction base
     QToolButton* myButton1;                         // help videos
-    QTimer timer2;                                  // keeps the counts and the select-all box in step
+    QTimer selectionCountTimer;                     // Timer2: keeps the counts and the select-all box in step
 };

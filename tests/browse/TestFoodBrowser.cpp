@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +34,8 @@ private Q_SLOTS:
     void colouringAlternatesOverShownColumns();
     void allComponentColumnsView();
     void popupAndTooltipFollowTheRows();
-    void categoryDropDownIsAtMost400PixelsHigh();
+    void dropDownsKeepTheirHeight_data();
+    void dropDownsKeepTheirHeight();
     void baseNameTooltipShowsWhileBlinking();
 
 private:
@@ -237,15 +239,45 @@ void TestFoodBrowser::popupAndTooltipFollowTheRows()
     popup->hide();
 }
 
-void TestFoodBrowser::categoryDropDownIsAtMost400PixelsHigh()
+void TestFoodBrowser::dropDownsKeepTheirHeight_data()
 {
-    QComboBox* categories = m_program->controls().searchBar.categoryList;
-    QVERIFY(categories->count() > 100);
-    categories->showPopup();
-    QWidget* dropped = categories->view()->window();
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("pixels");
+    QTest::addRow("categories") << u"regime"_qs << u"Combo1"_qs << 400;
+    QTest::addRow("displayed columns") << u"Reglages"_qs << u"Combo1"_qs << 300;
+    QTest::addRow("selection in order") << u"Multi"_qs << u"Combo1"_qs << 300;
+    QTest::addRow("diet types") << u"TypeRegime"_qs << u"Combo1"_qs << 400;
+    QTest::addRow("height") << u"Indices"_qs << u"taille"_qs << 300;
+    QTest::addRow("sex") << u"Indices"_qs << u"sexe"_qs << 300;
+    QTest::addRow("activities") << u"Indices"_qs << u"Combo2"_qs << 400;
+    QTest::addRow("hours") << u"Indices"_qs << u"Heures"_qs << 300;
+}
+
+void TestFoodBrowser::dropDownsKeepTheirHeight()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(int, pixels);
+    if (window == u"Indices")
+        m_program->controls().side.windows.indicesButton->click();
+    QWidget* owner = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->objectName() == window)
+            owner = candidate;
+    }
+    QVERIFY2(owner, qPrintable(window));
+    auto* box = owner->findChild<QComboBox*>(list);
+    QVERIFY(box);
+    // Enough entries that only the bound keeps the dropped part within its height.
+    while (box->count() * box->fontMetrics().height() <= 2 * pixels)
+        box->addItem(u"Entrée %1"_qs.arg(box->count()));
+    box->showPopup();
+    QWidget* dropped = box->view()->window();
     QVERIFY(dropped->isVisible());
-    QVERIFY2(dropped->height() <= 400, qPrintable(QString::number(dropped->height())));
-    categories->hidePopup();
+    QVERIFY2(dropped->height() <= pixels && dropped->height() > pixels - 2 * box->fontMetrics().height(),
+             qPrintable(QString::number(dropped->height())));
+    box->hidePopup();
 }
 
 void TestFoodBrowser::baseNameTooltipShowsWhileBlinking()

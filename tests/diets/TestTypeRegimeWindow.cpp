@@ -166,9 +166,9 @@ void TestTypeRegimeWindow::applyingTheBaseAlreadyInUseCopiesWithoutReload()
     openFromMainWindow();
     window().applyButton()->click();
     QCOMPARE(readBytes(folder.workingFoodFile()), small);
-    auto* timer4 = window().findChild<QTimer*>(u"Timer4"_qs);
-    QVERIFY(timer4);
-    QTRY_VERIFY(!timer4->isActive());
+    auto* baseSwitch = window().findChild<QTimer*>(u"Timer4"_qs);
+    QVERIFY(baseSwitch);
+    QTRY_VERIFY(!baseSwitch->isActive());
     QCOMPARE(m_program->workspace().foodTable().foodCount(), 2642);
     QVERIFY(m_program->fakes.sounds.played.isEmpty());
 }

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void calculerImgGivesTheExampleTexts();
     void inputKeys();
     void nameBoxRefusesAccents();
+    void editingKeysPassTheFilters();
     void helpPanelsOneAtATime();
     void ageAndSexNote();
     void notePanelFreezesUnderThePointer();
@@ -190,6 +191,40 @@ void TestIndicesWindow::nameBoxRefusesAccents()
     QTest::keyClick(name, Qt::Key_Colon, Qt::NoModifier);
     QCOMPARE(name->text(), u"Essai (1)"_qs);
     QCOMPARE(m_fakes->sounds.played, (QStringList{u"beep"_qs, u"beep"_qs}));
+}
+
+// The filters judge typed characters only: editing, moving and shortcut keys work as in any box.
+void TestIndicesWindow::editingKeysPassTheFilters()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* name = control<QLineEdit>("Text1");
+    name->setFocus();
+    name->setText(u"Essai"_qs);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(name->text(), u"Essa"_qs);
+    QTest::keyClick(name, Qt::Key_Home);
+    QTest::keyClick(name, Qt::Key_Delete);
+    QCOMPARE(name->text(), u"ssa"_qs);
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Left);
+    QTest::keyClick(name, Qt::Key_Z);
+    QCOMPARE(name->text(), u"ssza"_qs);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(name->selectedText(), u"ssza"_qs);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QVERIFY(!name->hasFocus());
+
+    auto* height = control<QComboBox>("taille");
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_Down);
+    QCOMPARE(height->currentText(), u"173"_qs);
+    QTest::keyClick(height, Qt::Key_Delete);
+    QTest::keyClick(height, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(height->currentText(), u"173"_qs);
+    QTest::keyClick(height, Qt::Key_Tab);
+    QVERIFY(!height->hasFocus());
+    QCOMPARE(m_fakes->sounds.played, QStringList());
 }
 
 void TestIndicesWindow::helpPanelsOneAtATime()

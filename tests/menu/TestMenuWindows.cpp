@@ -26,6 +26,7 @@ private Q_SLOTS:
     void addingTwoFoodsBuildsTheMenu();
     void duplicateFoodIsRefused();
     void waterAboveTheMaximumOnlyByTheButton();
+    void quantityBoxKeepsEditingKeys();
     void maximumOnConfirmation_data();
     void maximumOnConfirmation();
     void changingAndRemovingLines();
@@ -133,6 +134,30 @@ void TestMenuWindows::waterAboveTheMaximumOnlyByTheButton()
     QTest::keyClick(quantite().text1, Qt::Key_0);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked.first().text, u"Le Maximum Autorisé est de 10000gr"_qs);
+    QVERIFY(quantite().isVisible());
+}
+
+// Only typed characters other than digits are refused: editing and moving keys work as in any box.
+void TestMenuWindows::quantityBoxKeepsEditingKeys()
+{
+    list(u"emmental"_qs);
+    startAdding(0);
+    QVERIFY(QTest::qWaitForWindowActive(&quantite()));
+    m_program->fakes.sounds.played.clear(); // the sound of the search
+    QLineEdit* box = quantite().text1;
+    box->setFocus();
+    box->setText(u"150"_qs);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), u"50"_qs);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box->selectedText(), u"50"_qs);
+    QVERIFY(m_program->fakes.sounds.played.isEmpty());
+    QTest::keyClick(box, Qt::Key_X);
+    QCOMPARE(m_program->fakes.sounds.played, QStringList{u"beep"_qs});
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(m_program->fakes.sounds.played, QStringList{u"beep"_qs});
     QVERIFY(quantite().isVisible());
 }
 

@@ -75,8 +75,8 @@ void TestMultiWindow::init()
     // What the load deferred happens now (unless the start-up's own events ran it already), so that it
     // cannot fire while the search lets events run.
     ReglagesWindow& reglages = *m_program->application.reglages();
-    if (reglages.timer1.isActive()) {
-        reglages.timer1.stop();
+    if (reglages.selectionLoadTimer.isActive()) {
+        reglages.selectionLoadTimer.stop();
         m_program->application.columnSelector()->loadColumnSelection();
     }
 }
@@ -123,7 +123,7 @@ void TestMultiWindow::tickSaveOpenLaunch()
     m_program->controls().side.windows.conditionSearchButton->click();
     QVERIFY(multi().isVisible());
     QVERIFY(!m_program->window().isVisible());
-    QVERIFY(multi().timer2.isActive());
+    QVERIFY(multi().selectionCountTimer.isActive());
 
     buildThreeConditions();
     QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;56;86.9"_qs, u"36;4;0;49;99.9"_qs}));
@@ -163,7 +163,7 @@ void TestMultiWindow::tickSaveOpenLaunch()
     m_program->fakes.prompts.answers << PromptAnswer::No;
     launchAndSearch();
     QVERIFY(!multi().isVisible());
-    QVERIFY(!multi().timer2.isActive());
+    QVERIFY(!multi().selectionCountTimer.isActive());
     QVERIFY(m_program->window().isVisible());
     QCOMPARE(shownFoodComponents(), (QList<int>{30, 36, 42}));
     QCOMPARE(m_program->controls().lists.menuList->horizontalHeader()->sectionSize(5), menuWidth);

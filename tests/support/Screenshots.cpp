@@ -1,14 +1,22 @@
-// Takes pictures of the main window in a few states, to look at after a change:
-// calorama-screenshots OUTPUT_FOLDER (run under Xvfb or the offscreen platform).
+// Takes pictures of the windows in a few states, to look at after a change:
+// calorama-screenshots OUTPUT_FOLDER. The diet sheets' web view draws only on a real display: run it
+// under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24"), with QTWEBENGINE_DISABLE_SANDBOX=1 as root.
 #include "RunningProgram.h"
 
 #include "browse/FoodBrowser.h"
+#include "capture/ImageFolder.h"
+#include "diets/TypeRegimeWindow.h"
+#include "indices/IndicesControls.h"
+#include "indices/IndicesWindow.h"
 #include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 #include "menu/PageDetailsWindow.h"
 #include "menu/QuantiteWindow.h"
 #include "multisearch/ConditionSearchLauncher.h"
 #include "multisearch/MultiWindow.h"
+#include "platform/FileChoice.h"
+#include "platform/MessageBoxPrompts.h"
+#include "platform/QtTranslation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +26,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -29,11 +40,102 @@ void save(QWidget& window, const QString& folder, const QString& name)
     window.grab().save(folder + u'/' + name + u".png"_qs);
 }
 
+// Saves the next modal window (a message box, a file dialog) once it shows, then closes it, which
+// ends the modal call that opened it.
+void saveNextModal(const QString& folder, const QString& name)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, folder, name] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        // The picture has no title bar: the title is told here.
+        qInfo("%s: \"%s\"", qPrintable(name), qPrintable(modal->windowTitle()));
+        save(*modal, folder, name);
+        modal->close();
+    });
+    poll->start();
+}
+
+void saveIndicesWindow(RunningProgram& program, const QString& folder)
+{
+    program.controls().side.windows.indicesButton->click();
+    IndicesWindow& indices = *program.application.indices();
+    const IndicesControls& c = indices.controls();
+    // The example profile: 172 cm, 85 kg, 65 years, a man.
+    c.heightList->setCurrentText(u"172"_qs);
+    c.weightList->setCurrentText(u"85"_qs);
+    c.ageList->setCurrentText(u"65"_qs);
+    c.sexList->setCurrentText(u"Homme"_qs);
+    indices.findChild<QPushButton*>(u"Command2"_qs)->click(); // Calculer IMG
+    save(indices, folder, u"indices-img"_qs);
+
+    indices.findChild<QPushButton*>(u"MyButton6"_qs)->click(); // Camembert2D
+    indices.findChild<QPushButton*>(u"Command2"_qs)->click();
+    save(indices, folder, u"indices-pie"_qs);
+
+    indices.findChild<QPushButton*>(u"MyButton22"_qs)->click(); // the energy panel
+    const std::pair<QString, QString> day[] = {
+        {u"Travail de Bureau"_qs, u"8"_qs},
+        {u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs, u"8"_qs},
+        {u"Marcher Rapidement à 6km/h"_qs, u"2"_qs}};
+    for (const auto& [activity, hours] : day) {
+        c.activityList->setCurrentText(activity);
+        c.hoursList->setCurrentText(hours);
+        c.addActivity->click();
+    }
+    save(indices, folder, u"indices-energy"_qs);
+    indices.hide();
+    program.window().show();
+}
+
+// The diet-type window showing a shipped sheet; its web view needs a real display.
+void saveDietTypeWindow(RunningProgram& program, const QString& folder)
+{
+    program.controls().side.windows.dietTypeButton->click();
+    TypeRegimeWindow& dietTypes = *program.application.typeRegime();
+    QWebEngineView* web = dietTypes.browser();
+    if (!web) {
+        qWarning("the diet-type window has no web view");
+        return;
+    }
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    QComboBox* selector = dietTypes.selector();
+    selector->setCurrentIndex(selector->findText(u"Hyposodé"_qs));
+    Q_EMIT selector->activated(selector->currentIndex());
+    if (!loaded.wait(30000))
+        qWarning("the diet sheet did not finish loading");
+    QTest::qWait(1000); // the page's first paint
+    save(dietTypes, folder, u"diet-type"_qs);
+    dietTypes.hide();
+    program.window().show();
+}
+
+// Qt's own dialogs with its French texts, as the program shows them.
+void saveDialogs(RunningProgram& program, const QString& folder)
+{
+    MessageBoxPrompts prompts;
+    saveNextModal(folder, u"message-box-yes-no"_qs);
+    prompts.ask(ImageFolder::deleteImagesQuestion(3));
+    saveNextModal(folder, u"file-dialog-save"_qs);
+    prompts.chooseFileToSave({u"Enregistrer sous...(vous pouvez modifier le Nom du Fichier si vous le désirez...)"_qs,
+                              program.folder.filePath(u"Pars"_qs),
+                              FileChoice::proposedName(u"Fichier Exemple"_qs, QTime(14, 5, 33)),
+                              u"Fichiers (Paramètres) (*.par)"_qs});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt's own file dialog, the same on every desktop.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    QtTranslation::installFrench();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_qs;
     RunningProgram program;
     if (!program.start())
@@ -74,10 +176,15 @@ int main(int argc, char** argv)
         Q_EMIT multi.componentList()->itemClicked(item);
         item->setCheckState(Qt::Checked);
     }
+    QTest::qWait(600); // the counts, every 500 ms
     save(multi, folder, u"multi"_qs);
     program.fakes.prompts.answers << PromptAnswer::No;
     multi.myButton3->click();
     program.application.conditionSearch()->searchAfterLaunch();
     save(window, folder, u"condition-search"_qs);
+
+    saveIndicesWindow(program, folder);
+    saveDietTypeWindow(program, folder);
+    saveDialogs(program, folder);
     return 0;
 }
