@@ -1,4 +1,6 @@
 #include "help/HelpActions.h"
+#include "indices/IndicesWindow.h"
+#include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 
 #include "RunningProgram.h"
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 // Every caption of every window shows whole at the program's fonts: no label or button is narrower than its text.
 class TestCaptionsFit : public QObject {
@@ -29,6 +32,10 @@ void TestCaptionsFit::everyCaptionShowsWhole()
     QVERIFY(&m_program.application.menuController()->quantityWindow());
     QTest::mouseClick(m_program.controls().side.help.aboutButton, Qt::LeftButton);
     QVERIFY(m_program.application.help()->about());
+    m_program.controls().side.windows.indicesButton->click();
+    QVERIFY(m_program.application.indices());
+    m_program.application.reports()->open(ReportSubject::Food, ReportColumnMode::All, false);
+    QVERIFY(m_program.application.reports()->window());
 
     QStringList cut;
     for (QWidget* widget : QApplication::allWidgets()) {
