@@ -174,11 +174,14 @@ void TestConditionSearch::progressReportsEveryMatchOfTheFirstCondition()
 
 void TestConditionSearch::listRowsShowDisplayValues()
 {
-    const FoodTable table = tableOf({{u"2.80E-15"_qs, u"10"_qs}});
+    FoodTable table = tableOf({{u"2.80E-15"_qs, u"10"_qs}});
+    // A name holding "e-" is no value in E-notation: it shows as stored.
+    table.setCell(1, 3, u"Mille-feuille"_qs);
     const QList<QStringList> rows = ConditionSearch::listRows(table, {1});
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].size(), ComponentCatalogue::kFieldCount);
     QCOMPARE(rows[0][0], u"01"_qs);
+    QCOMPARE(rows[0][3], u"Mille-feuille"_qs);
     QVERIFY(rows[0][kEnergy + 3].startsWith(u"<0.0"_qs));
 }
 
