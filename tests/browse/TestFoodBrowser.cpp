@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 class TestFoodBrowser : public QObject {
     Q_OBJECT
@@ -283,12 +285,19 @@ void TestFoodBrowser::dropDownsKeepTheirHeight()
 void TestFoodBrowser::baseNameTooltipShowsWhileBlinking()
 {
     QLabel* label = m_program->controls().searchBar.sourceCaption;
+    QVERIFY(!label->toolTip().isEmpty());
+    // The pointer rests on the label: its tooltip shows and stays through the blinking.
+    QHelpEvent rest(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), label->toolTip());
     for (int step = 0; step < 2; ++step) {
         m_program->window().blinkBaseName();
         QVERIFY(label->isVisible());
-        QVERIFY(!label->toolTip().isEmpty());
+        QVERIFY(QToolTip::isVisible());
         QCOMPARE(m_program->window().childAt(label->geometry().center()), label);
     }
+    QToolTip::hideText();
 }
 
 CALORAMA_TEST_MAIN(TestFoodBrowser)
