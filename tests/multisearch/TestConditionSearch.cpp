@@ -62,25 +62,29 @@ void TestConditionSearch::firstConditionBoundaries_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("plage");
+    QTest::addColumn<QString>("firstCut");
     QTest::addColumn<bool>("kept");
-    QTest::addRow("300.00 within 0-300") << u"300.00"_qs << u"1"_qs << true;
-    QTest::addRow("300.01 outside 0-300") << u"300.01"_qs << u"1"_qs << false;
-    QTest::addRow("300.00 within 300-600") << u"300.00"_qs << u"2"_qs << true;
-    QTest::addRow("0 within 0-300") << u"000.00"_qs << u"1"_qs << true;
-    QTest::addRow("< 0.5 counts 0.5") << u"< 0.5"_qs << u"1"_qs << true;
-    QTest::addRow("< 0.5 above 0.4") << u"< 0.5"_qs << u"2"_qs << false;
-    QTest::addRow("empty counts 0") << QString() << u"4"_qs << true;
-    QTest::addRow("E-notation is tiny") << u"2.80E-15"_qs << u"1"_qs << true;
-    QTest::addRow("900 within 600-900") << u"900.00"_qs << u"3"_qs << true;
+    QTest::addRow("300.00 within 0-300") << u"300.00"_qs << u"1"_qs << u"300"_qs << true;
+    QTest::addRow("300.01 outside 0-300") << u"300.01"_qs << u"1"_qs << u"300"_qs << false;
+    QTest::addRow("300.00 within 300-600") << u"300.00"_qs << u"2"_qs << u"300"_qs << true;
+    QTest::addRow("0 within 0-300") << u"000.00"_qs << u"1"_qs << u"300"_qs << true;
+    QTest::addRow("< 0.5 within 0-0.5") << u"< 0.5"_qs << u"1"_qs << u"0.5"_qs << true;
+    QTest::addRow("0.51 outside 0-0.5") << u"0.51"_qs << u"1"_qs << u"0.5"_qs << false;
+    QTest::addRow("< 0.5 below 300-600") << u"< 0.5"_qs << u"2"_qs << u"300"_qs << false;
+    QTest::addRow("empty counts 0") << QString() << u"4"_qs << u"300"_qs << true;
+    QTest::addRow("E-notation is tiny") << u"2.80E-15"_qs << u"1"_qs << u"300"_qs << true;
+    QTest::addRow("900 within 600-900") << u"900.00"_qs << u"3"_qs << u"300"_qs << true;
 }
 
 void TestConditionSearch::firstConditionBoundaries()
 {
     QFETCH(QString, cell);
     QFETCH(QString, plage);
+    QFETCH(QString, firstCut);
     QFETCH(bool, kept);
     const FoodTable table = tableOf({{cell, u"1"_qs}});
-    const ConditionSearch::Result result = ConditionSearch::run(table, {energy(plage)});
+    const Condition condition{u"30"_qs, plage, firstCut, u"600"_qs, u"900"_qs, {}};
+    const ConditionSearch::Result result = ConditionSearch::run(table, {condition});
     QCOMPARE(result.rows.size() == 1, kept);
     QVERIFY(result.error.isEmpty());
 }
