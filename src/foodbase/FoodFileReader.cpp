@@ -70,9 +70,10 @@ qsizetype fieldCountOf(QStringView line)
 // a cheap hash of the few characters a cell holds costs less than the allocations it spares.
 class StoredComponents {
 public:
-    // Room for every cell of a small base; a large one shares the first 32,768 texts it meets.
+    // A base repeats most of its values: room for half its cells keeps the table small for a small
+    // base; a large one shares the first 32,768 texts it meets.
     explicit StoredComponents(qsizetype cellCount)
-        : m_entries(std::bit_ceil(std::size_t(std::clamp<qsizetype>(2 * cellCount, 16, 1 << 16))))
+        : m_entries(std::bit_ceil(std::size_t(std::clamp<qsizetype>(cellCount / 2, 16, 1 << 16))))
     {}
 
     const QString& of(QStringView field, int column)
