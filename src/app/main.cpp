@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
     // Ties the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(u"org.example.calorama"_qs);
     QtTranslation::installFrench();
+    QtTranslation::useFrenchFormatsWithoutAUserLocale();
 
     MessageBoxPrompts prompts;
     SystemClock clock;

@@ -8,6 +8,7 @@
 #include "cli/ReportCommand.h"
 #include "cli/TableCommands.h"
 #include "indices/ChartView.h"
+#include "platform/QtTranslation.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -66,6 +67,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
 int main(int argc, char* argv[])
 {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    QtTranslation::useFrenchFormatsWithoutAUserLocale();
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace QtTranslation {
@@ -16,6 +17,12 @@ bool installFrench()
     }
     delete translator;
     return false;
+}
+
+void useFrenchFormatsWithoutAUserLocale()
+{
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
 } // namespace QtTranslation

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +19,17 @@ private Q_SLOTS:
     {
         if (!QtTranslation::installFrench())
             QSKIP("Qt's French translations are not installed (qt6-translations-l10n)");
+    }
+
+    void datesInFrenchWithoutAUserLocale()
+    {
+        const QLocale before;
+        QtTranslation::useFrenchFormatsWithoutAUserLocale();
+        if (QLocale::system().language() == QLocale::C)
+            QCOMPARE(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), u"13/12/2026"_qs);
+        else
+            QCOMPARE(QLocale(), before);
+        QLocale::setDefault(before);
     }
 
     void yesNoButtonsReadInFrench()

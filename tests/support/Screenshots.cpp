@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QtTranslation::installFrench();
+    QtTranslation::useFrenchFormatsWithoutAUserLocale();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_qs;
     RunningProgram program;
     if (!program.start())
