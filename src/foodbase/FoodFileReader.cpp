@@ -6,10 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <bit>
-#include <vector>
-
 namespace {
 
 bool isOnlyNul(QStringView line)
@@ -64,48 +60,6 @@ qsizetype fieldCountOf(QStringView line)
     const bool blankTail = separators > 0 && isOnlyBlanks(line.mid(lastSeparator + 1));
     return blankTail ? separators : separators + 1;
 }
-
-// The complete table holds 161,000 component cells but only about 33,000 distinct (column, text)
-// pairs: each is converted once and its cells share one text. A small open-addressing table with
-// a cheap hash of the few characters a cell holds costs less than the allocations it spares.
-class StoredComponents {
-public:
-    // A base repeats most of its values: room for half its cells keeps the table small for a small
-    // base; a large one shares the first 32,768 texts it meets.
-    explicit StoredComponents(qsizetype cellCount)
-        : m_entries(std::bit_ceil(std::size_t(std::clamp<qsizetype>(cellCount / 2, 16, 1 << 16))))
-    {}
-
-    const QString& of(QStringView field, int column)
-    {
-        const std::size_t mask = m_entries.size() - 1;
-        std::size_t hash = (std::size_t(column) * 0x9E3779B97F4A7C15ull) ^ 0xcbf29ce484222325ull;
-        for (QChar ch : field)
-            hash = (hash ^ ch.unicode()) * 0x100000001b3ull;
-        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            Entry& entry = m_entries[slot];
-            if (entry.column < 0) {
-                if (2 * m_used == m_entries.size())
-                    return m_unshared = FoodTable::storedComponent(field, column);
-                ++m_used;
-                entry = {column, field, FoodTable::storedComponent(field, column)};
-                return entry.stored;
-            }
-            if (entry.column == column && entry.field == field)
-                return entry.stored;
-        }
-    }
-
-private:
-    struct Entry {
-        int column = -1;
-        QStringView field;
-        QString stored;
-    };
-    std::vector<Entry> m_entries;
-    std::size_t m_used = 0;
-    QString m_unshared;
-};
 
 QString tr(const char* text)
 {
@@ -172,15 +126,13 @@ std::optional<FoodTable> FoodFileReader::parse(QByteArrayView bytes)
 
     const int rowCount = int(lines.size());
     FoodTable table(rowCount, int(fieldCount));
-    StoredComponents stored(qsizetype(rowCount) * fieldCount);
     for (int row = 0; row < rowCount; ++row) {
         const QList<QStringView> fields = splitFields(lines[row]);
         for (int column = 0; column < fields.size(); ++column) {
             const bool storedAsRead = row == 0 || column < kIdentityFieldCount;
-            if (storedAsRead)
-                table.setCell(row, column, fields[column].toString());
-            else
-                table.setCell(row, column, stored.of(fields[column], column));
+            table.setCell(row, column,
+                          storedAsRead ? fields[column].toString()
+                                       : FoodTable::storedComponent(fields[column], column));
         }
         if (m_progress)
             m_progress(row, rowCount);

@@ -2,6 +2,8 @@
 
 #include "foodbase/TextRules.h"
 
+#include <QHash>
+
 const QString FoodTable::kNoCell;
 
 FoodTable::FoodTable(int rowCount, int fieldCount)
@@ -54,12 +56,36 @@ bool containsExponentMark(QStringView field)
     return false;
 }
 
+// Markers and zeros fill nearly half of the complete table; handing out shared copies of them
+// spares one allocation per cell.
+QString sharedCopy(QStringView text)
+{
+    static const QString dash = u"-"_qs;
+    static const QString traces = u"traces"_qs;
+    if (text == dash)
+        return dash;
+    if (text == traces)
+        return traces;
+    return text.toString();
+}
+
+const QString& storedZero(int column)
+{
+    static QHash<int, QString> zeros;
+    auto zero = zeros.constFind(column);
+    if (zero == zeros.constEnd())
+        zero = zeros.insert(column, TextRules::formatWithPattern(0.0, FoodTable::valuePattern(column)));
+    return *zero;
+}
+
 } // namespace
 
 QString FoodTable::storedComponent(QStringView field, int column)
 {
     if (field == u"traces" || field == u"-" || field.startsWith(u'<') || containsExponentMark(field))
-        return field.toString();
+        return sharedCopy(field);
+    if (field == u"0")
+        return storedZero(column);
     if (TextRules::isNumber(field))
         return TextRules::formatWithPattern(field, valuePattern(column));
     return TextRules::formatWithPattern(TextRules::leadingNumber(field), valuePattern(column));
