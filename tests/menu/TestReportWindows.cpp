@@ -122,9 +122,9 @@ void TestReportWindows::addToMenu(int foodRow, const QString& grams)
     foods->setCurrentIndex(foods->model()->index(foodRow, 3));
     m_program->application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantite = m_program->application.menuController()->quantityWindow();
-    quantite.text1->clear();
-    QTest::keyClicks(quantite.text1, grams);
-    QTest::keyClick(quantite.text1, Qt::Key_Return);
+    quantite.quantityBox->clear();
+    QTest::keyClicks(quantite.quantityBox, grams);
+    QTest::keyClick(quantite.quantityBox, Qt::Key_Return);
 }
 
 void TestReportWindows::foodReportShowsTheSelectedFood()

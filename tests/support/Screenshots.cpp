@@ -151,8 +151,8 @@ int main(int argc, char** argv)
     c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
     program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
-    quantity.text1->setText(u"150"_qs);
-    QTest::keyClick(quantity.text1, Qt::Key_Return);
+    quantity.quantityBox->setText(u"150"_qs);
+    QTest::keyClick(quantity.quantityBox, Qt::Key_Return);
     save(window, folder, u"menu"_qs);
 
     // The menu's report of every component; it is built 10 ms after its window shows.
