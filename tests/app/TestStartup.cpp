@@ -114,7 +114,7 @@ void TestStartup::firstStartWritesFoldersTableAndManifest()
     QCOMPARE(m_app->workspace().menuList().captions()[24], u"Calcium (mg) (col 22)"_qs);
     QCOMPARE(m_app->reglages()->componentList->count(), 61);
     QCOMPARE(m_app->reglages()->componentList->item(21)->text(), u"Calcium (mg/100g) (col 22)"_qs);
-    QCOMPARE(m_app->multi()->componentList()->count(), 61);
+    QCOMPARE(m_app->multi()->componentList->count(), 61);
 
     QVERIFY(m_app->internetCheck());
     QVERIFY(!m_app->internetCheck()->isVisible());

@@ -172,14 +172,14 @@ int main(int argc, char** argv)
     MultiWindow& multi = *program.application.multi();
     for (const auto& [k, range] : {std::pair{30, 1}, std::pair{42, 2}, std::pair{36, 4}}) {
         multi.rangeBox(range)->setChecked(true);
-        QListWidgetItem* item = multi.componentList()->item(k - 1);
-        Q_EMIT multi.componentList()->itemClicked(item);
+        QListWidgetItem* item = multi.componentList->item(k - 1);
+        Q_EMIT multi.componentList->itemClicked(item);
         item->setCheckState(Qt::Checked);
     }
     QTest::qWait(600); // the counts, every 500 ms
     save(multi, folder, u"multi"_qs);
     program.fakes.prompts.answers << PromptAnswer::No;
-    multi.myButton3->click();
+    multi.launchButton->click();
     program.application.conditionSearch()->searchAfterLaunch();
     save(window, folder, u"condition-search"_qs);
 
