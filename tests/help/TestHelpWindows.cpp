@@ -211,8 +211,8 @@ void TestHelpWindows::internetCheckWindowCaptionFollowsTheCheck()
 void TestHelpWindows::multiSearchVideoMissingIsOnlyReported()
 {
     QWidget multi;
-    auto* myButton1 = new QToolButton(&multi);
-    QMenu* menu = VideoMenus::attachToMultiButton(myButton1, AppFolder(m_dir->path()), m_fakes->services());
+    auto* videoButton = new QToolButton(&multi);
+    QMenu* menu = VideoMenus::attachToMultiButton(videoButton, AppFolder(m_dir->path()), m_fakes->services());
     QCOMPARE(menu->objectName(), u"mnMenu1"_qs);
     QCOMPARE(entryNames(menu), (QStringList{u"mnRechMulCond"_qs, u"-"_qs, u"mnCreerBase"_qs}));
     QCOMPARE(menu->actions().first()->text(), u"Recherche Multi-Conditionnelle"_qs);
