@@ -32,15 +32,15 @@ ColumnSelector::ColumnSelector(ReglagesWindow& window, Workspace& workspace, con
 {
     connect(&window.selectionLoadTimer, &QTimer::timeout, this, &ColumnSelector::loadColumnSelection);
     connect(&window.selectionCountTimer, &QTimer::timeout, this, &ColumnSelector::countSelection);
-    connect(window.command1, &QPushButton::clicked, this, &ColumnSelector::saveColumnSelection);
-    connect(window.command2, &QPushButton::clicked, this, &ColumnSelector::loadColumnSelection);
-    connect(window.myButton1, &QPushButton::clicked, this, &ColumnSelector::applyDefaultSelection);
-    connect(window.cmdQuit, &QPushButton::clicked, this, &ColumnSelector::goBack);
-    connect(window.myButton2, &QToolButton::clicked, this, [this] {
+    connect(window.saveButton, &QPushButton::clicked, this, &ColumnSelector::saveColumnSelection);
+    connect(window.myColumnsButton, &QPushButton::clicked, this, &ColumnSelector::loadColumnSelection);
+    connect(window.defaultSelectionButton, &QPushButton::clicked, this, &ColumnSelector::applyDefaultSelection);
+    connect(window.backButton, &QPushButton::clicked, this, &ColumnSelector::goBack);
+    connect(window.videoHelpButton, &QToolButton::clicked, this, [this] {
         HelpVideos(m_workspace.folder(), m_workspace.services())
             .show(u"Vds/Choix des Colonnes à Afficher.avi"_qs, HelpPackage::General);
     });
-    connect(window.check1, &QCheckBox::stateChanged, this, [this](int state) {
+    connect(window.selectAllBox, &QCheckBox::stateChanged, this, [this](int state) {
         if (state != Qt::PartiallyChecked)
             selectAll(state == Qt::Checked);
     });
@@ -68,7 +68,7 @@ void ColumnSelector::loadColumnSelection()
     if (!file.error.isEmpty())
         tellFileProblemOnce(file.error);
     tickItems(file.selection);
-    const int n = m_window.combo1->count();
+    const int n = m_window.selectedComponentList->count();
     showSelectedCount(u"(%1) Constituants Sélectionnés à Afficher Actuellement..."_qs.arg(n),
                       u"(%1) Constituants Sélectionnés à Afficher Actuellement"_qs.arg(n));
     applyColumnSelection(Measure::Caption);
@@ -92,8 +92,8 @@ void ColumnSelector::saveColumnSelection()
 void ColumnSelector::applyDefaultSelection()
 {
     tickItems(ColumnSelection::defaults());
-    m_window.combo1->setToolTip(
-        u"Liste Enregistrée des (%1) Constituants à Afficher..."_qs.arg(m_window.combo1->count()));
+    m_window.selectedComponentList->setToolTip(
+        u"Liste Enregistrée des (%1) Constituants à Afficher..."_qs.arg(m_window.selectedComponentList->count()));
     applyColumnSelection(Measure::BareName);
 
     const PromptAnswer answer =
@@ -112,13 +112,13 @@ void ColumnSelector::goBack()
 {
     m_window.hide();
     m_window.selectionCountTimer.stop();
-    QListWidget* items = m_window.lstSources;
+    QListWidget* items = m_window.componentList;
     // With nothing ticked, component 30 is shown rather than no component at all; the lists then
     // show it whatever they showed before.
     bool fallback = false;
     if (m_lastTickedCount == 0 && items->count() >= 30) {
         items->item(29)->setCheckState(Qt::Checked);
-        m_window.combo1->addItem(items->item(29)->text());
+        m_window.selectedComponentList->addItem(items->item(29)->text());
         m_lastTickedCount = 1;
         fallback = true;
     }
@@ -135,21 +135,21 @@ void ColumnSelector::countSelection()
     const int total = int(selection.flags().size());
     const int ticked = selection.selectedCount();
     m_lastTickedCount = ticked;
-    m_window.label10->setText(u"(%1/%2) Catégories Sélectionnées Actuellement"_qs.arg(ticked).arg(total));
+    m_window.selectionCount->setText(u"(%1/%2) Catégories Sélectionnées Actuellement"_qs.arg(ticked).arg(total));
 
     Qt::CheckState target = Qt::PartiallyChecked;
     if (ticked == 0)
         target = Qt::Unchecked;
     else if (ticked == total)
         target = Qt::Checked;
-    if (m_window.check1->checkState() != target)
-        m_window.check1->setCheckState(target);
+    if (m_window.selectAllBox->checkState() != target)
+        m_window.selectAllBox->setCheckState(target);
 }
 
 void ColumnSelector::applyColumnSelection(Measure measure)
 {
     const QFont listFont = WindowRules::timesFont(9.75);
-    QListWidget* items = m_window.lstSources;
+    QListWidget* items = m_window.componentList;
     const FoodTable& table = m_workspace.foodTable();
     for (int i = 0; i < items->count(); ++i) {
         const int k = i + 1;
@@ -165,28 +165,28 @@ void ColumnSelector::applyColumnSelection(Measure measure)
 
 void ColumnSelector::tickItems(const ColumnSelection& selection)
 {
-    QListWidget* items = m_window.lstSources;
-    m_window.combo1->clear();
+    QListWidget* items = m_window.componentList;
+    m_window.selectedComponentList->clear();
     for (int i = 0; i < items->count(); ++i) {
         const bool selected = selection.isSelected(i + 1);
         items->item(i)->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
         if (selected)
-            m_window.combo1->addItem(items->item(i)->text());
+            m_window.selectedComponentList->addItem(items->item(i)->text());
     }
 }
 
 void ColumnSelector::selectAll(bool selected)
 {
-    tickItems(ColumnSelection(QList<bool>(m_window.lstSources->count(), selected)));
-    const int n = m_window.combo1->count();
+    tickItems(ColumnSelection(QList<bool>(m_window.componentList->count(), selected)));
+    const int n = m_window.selectedComponentList->count();
     showSelectedCount(u"(%1) Catégories Sélectionnées Actuellement..."_qs.arg(n),
                       u"(%1) Catégories Sélectionnées Actuellement"_qs.arg(n));
 }
 
 void ColumnSelector::showSelectedCount(const QString& tooltip, const QString& label)
 {
-    m_window.combo1->setToolTip(tooltip);
-    m_window.label10->setText(label);
+    m_window.selectedComponentList->setToolTip(tooltip);
+    m_window.selectionCount->setText(label);
 }
 
 void ColumnSelector::resetMyColumns()
@@ -199,8 +199,8 @@ void ColumnSelector::resetMyColumns()
 ColumnSelection ColumnSelector::selectionOfItems() const
 {
     QList<bool> flags;
-    for (int i = 0; i < m_window.lstSources->count(); ++i)
-        flags << (m_window.lstSources->item(i)->checkState() == Qt::Checked);
+    for (int i = 0; i < m_window.componentList->count(); ++i)
+        flags << (m_window.componentList->item(i)->checkState() == Qt::Checked);
     return ColumnSelection(flags);
 }
 

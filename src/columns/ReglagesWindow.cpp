@@ -13,9 +13,11 @@ using namespace WindowRules;
 
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& caption, const QString& tipTitle, const QString& tipText, int top)
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tipTitle,
+                    const QString& tipText, int top)
 {
     auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
     setTitledToolTip(button, tipTitle, tipText);
     placeInTwips(button, 4560, top, 2295, 495);
     wrapCaption(button);
@@ -26,20 +28,20 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& tipT
 
 ReglagesWindow::ReglagesWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog)
-    , label1(new QLabel(u"Liste de ma Sélection pour mes Constituants Alimentaires Enregistrés à Afficher"_qs, this))
-    , combo1(new QComboBox(this))
-    , lstSources(new QListWidget(this))
-    , check1(new SelectAllBox(this))
-    , label10(new QLabel(u"(0) Catégories Actuellement"_qs, this))
-    , command1(button(this, u"Enregistrer"_qs, u"Enregistrer:"_qs,
-                      u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, 1920))
-    , command2(button(this, u"Ma Liste de Colonnes"_qs, u"Liste:"_qs,
-                      u"Cliquer ICI pour Réinitialiser ma Liste Enregistrée au paravant..."_qs, 2520))
-    , myButton1(button(this, u"Liste par Défaut"_qs, u"Réglages:"_qs,
-                       u"Cliquer ICI pour Sélectionner les Colonnes Habituellement Utilisées..."_qs, 3120))
-    , cmdQuit(button(this, u"Retour"_qs, u"Retour:"_qs,
-                     u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, 4560))
-    , myButton2(new QToolButton(this))
+    , title(new QLabel(u"Liste de ma Sélection pour mes Constituants Alimentaires Enregistrés à Afficher"_qs, this))
+    , selectedComponentList(new QComboBox(this))
+    , componentList(new QListWidget(this))
+    , selectAllBox(new SelectAllBox(this))
+    , selectionCount(new QLabel(u"(0) Catégories Actuellement"_qs, this))
+    , saveButton(button(this, "Command1", u"Enregistrer"_qs, u"Enregistrer:"_qs,
+                        u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, 1920))
+    , myColumnsButton(button(this, "Command2", u"Ma Liste de Colonnes"_qs, u"Liste:"_qs,
+                             u"Cliquer ICI pour Réinitialiser ma Liste Enregistrée au paravant..."_qs, 2520))
+    , defaultSelectionButton(button(this, "MyButton1", u"Liste par Défaut"_qs, u"Réglages:"_qs,
+                                    u"Cliquer ICI pour Sélectionner les Colonnes Habituellement Utilisées..."_qs, 3120))
+    , backButton(button(this, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
+                        u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, 4560))
+    , videoHelpButton(new QToolButton(this))
 {
     setObjectName(u"Reglages"_qs);
     setWindowTitle(u"Faites votre Choix sur les Catégories Disponibles..."_qs);
@@ -48,23 +50,28 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
     removeCloseCommand(this);
     centreOnScreen(this);
 
-    label1->setFont(timesFont(9.75, true));
-    label1->setStyleSheet(u"color: rgb(0, 0, 128)"_qs);
-    label1->setWordWrap(true);
-    placeInTwips(label1, 120, 60, 6060, 480);
-    myButton2->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
-    myButton2->setIconSize(QSize(24, 24));
-    setTitledToolTip(myButton2, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
-    placeInTwips(myButton2, 6300, 60, 495, 495);
+    title->setObjectName(u"Label1"_qs);
+    title->setFont(timesFont(9.75, true));
+    title->setStyleSheet(u"color: rgb(0, 0, 128)"_qs);
+    title->setWordWrap(true);
+    placeInTwips(title, 120, 60, 6060, 480);
+    videoHelpButton->setObjectName(u"MyButton2"_qs);
+    videoHelpButton->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
+    videoHelpButton->setIconSize(QSize(24, 24));
+    setTitledToolTip(videoHelpButton, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
+    placeInTwips(videoHelpButton, 6300, 60, 495, 495);
 
-    combo1->setObjectName(u"Combo1"_qs);
-    limitDropDownHeight(combo1, 300);
-    placeInTwips(combo1, 120, 660, 6735, 315);
-    placeInTwips(lstSources, 120, 1080, 4335, 4035);
-    check1->setToolTip(u"Tout Sélectionner/Désélectionner..."_qs);
-    placeInTwips(check1, 4560, 1080, 255, 255);
-    label10->setWordWrap(true);
-    placeInTwips(label10, 4860, 1080, 1995, 735);
+    selectedComponentList->setObjectName(u"Combo1"_qs);
+    limitDropDownHeight(selectedComponentList, 300);
+    placeInTwips(selectedComponentList, 120, 660, 6735, 315);
+    componentList->setObjectName(u"LstSources"_qs);
+    placeInTwips(componentList, 120, 1080, 4335, 4035);
+    selectAllBox->setObjectName(u"Check1"_qs);
+    selectAllBox->setToolTip(u"Tout Sélectionner/Désélectionner..."_qs);
+    placeInTwips(selectAllBox, 4560, 1080, 255, 255);
+    selectionCount->setObjectName(u"Label10"_qs);
+    selectionCount->setWordWrap(true);
+    placeInTwips(selectionCount, 4860, 1080, 1995, 735);
 
     selectionLoadTimer.setObjectName(u"Timer1"_qs);
     selectionLoadTimer.setSingleShot(true);
@@ -75,9 +82,9 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
 
 void ReglagesWindow::setComponentCaptions(const QStringList& captions)
 {
-    lstSources->clear();
+    componentList->clear();
     for (const QString& caption : captions) {
-        auto* item = new QListWidgetItem(caption, lstSources);
+        auto* item = new QListWidgetItem(caption, componentList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

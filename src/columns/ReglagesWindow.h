@@ -22,16 +22,16 @@ public:
     void setComponentCaptions(const QStringList& captions);
 
     // The window's controls, which the column selector gives their behaviour.
-    QLabel* label1;
-    QComboBox* combo1;       // captions of the selected components
-    QListWidget* lstSources; // one check item per component
-    SelectAllBox* check1;
-    QLabel* label10;            // counts
-    QPushButton* command1;      // "Enregistrer"
-    QPushButton* command2;      // "Ma Liste de Colonnes"
-    QPushButton* myButton1;     // "Liste par Défaut"
-    QPushButton* cmdQuit;       // "Retour"
-    QToolButton* myButton2;     // help video
-    QTimer selectionLoadTimer;  // Timer1: reads the saved list once the window is shown
-    QTimer selectionCountTimer; // Timer2: keeps the counts and the select-all box in step
+    QLabel* title;                       // Label1
+    QComboBox* selectedComponentList;    // Combo1: captions of the selected components
+    QListWidget* componentList;          // LstSources: one check item per component
+    SelectAllBox* selectAllBox;          // Check1
+    QLabel* selectionCount;              // Label10
+    QPushButton* saveButton;             // Command1 "Enregistrer"
+    QPushButton* myColumnsButton;        // Command2 "Ma Liste de Colonnes"
+    QPushButton* defaultSelectionButton; // MyButton1 "Liste par Défaut"
+    QPushButton* backButton;             // Cmd_quit "Retour"
+    QToolButton* videoHelpButton;        // MyButton2
+    QTimer selectionLoadTimer;           // Timer1: reads the saved list once the window is shown
+    QTimer selectionCountTimer;          // Timer2: keeps the counts and the select-all box in step
 };

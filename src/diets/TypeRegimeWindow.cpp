@@ -55,15 +55,15 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& pic
 TypeRegimeWindow::TypeRegimeWindow(Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowMaximizeButtonHint)
     , m_workspace(workspace)
-    , m_label1(new QLabel(u"Liste et Conseils Dététiques"_qs, this))
-    , m_combo1(new QComboBox(this))
+    , m_title(new QLabel(u"Liste et Conseils Dététiques"_qs, this))
+    , m_baseSelector(new QComboBox(this))
     , m_browserArea(new QWidget(this))
-    , m_command2(new QPushButton(kFirstCaption, this))
-    , m_myButton2(pictureButton(this, "MyButton2", u"page-back"_qs, 120))
-    , m_myButton3(pictureButton(this, "MyButton3", u"page-forward"_qs, 660))
-    , m_myButton7(pictureButton(this, "MyButton7", u"page-reload"_qs, 1200))
-    , m_myButton5(new QPushButton(u"Retour"_qs, this))
-    , m_myButton1(new QToolButton(this))
+    , m_applyButton(new QPushButton(kFirstCaption, this))
+    , m_previousPageButton(pictureButton(this, "MyButton2", u"page-back"_qs, 120))
+    , m_nextPageButton(pictureButton(this, "MyButton3", u"page-forward"_qs, 660))
+    , m_reloadPageButton(pictureButton(this, "MyButton7", u"page-reload"_qs, 1200))
+    , m_backButton(new QPushButton(u"Retour"_qs, this))
+    , m_videoHelpButton(new QToolButton(this))
 {
     setObjectName(u"TypeRegime"_qs);
     setWindowTitle(u"Fiches Régimes et Conseils Diététiques..."_qs);
@@ -74,9 +74,9 @@ TypeRegimeWindow::TypeRegimeWindow(Workspace& workspace, QWidget* parent)
     buildEntries();
     // A base that failed to load gives way to the complete table: the selector follows.
     connect(&workspace, &Workspace::baseChanged, this, [this](const QString& name) {
-        if (m_combo1->currentText() == name)
+        if (m_baseSelector->currentText() == name)
             return;
-        m_combo1->setCurrentText(name);
+        m_baseSelector->setCurrentText(name);
         chooseEntry(false);
     });
 }
@@ -85,44 +85,45 @@ TypeRegimeWindow::~TypeRegimeWindow() = default;
 
 void TypeRegimeWindow::buildControls()
 {
-    m_label1->setObjectName(u"Label1"_qs);
-    m_label1->setFont(WindowRules::timesFont(15.75));
-    m_label1->setStyleSheet(u"color: rgb(128, 0, 0);"_qs);
-    WindowRules::placeInTwips(m_label1, 1800, 120, 3600, 495);
+    m_title->setObjectName(u"Label1"_qs);
+    m_title->setFont(WindowRules::timesFont(15.75));
+    m_title->setStyleSheet(u"color: rgb(128, 0, 0);"_qs);
+    WindowRules::placeInTwips(m_title, 1800, 120, 3600, 495);
 
-    m_combo1->setObjectName(u"Combo1"_qs);
-    m_combo1->setFont(WindowRules::timesFont(11.25));
-    m_combo1->setStyleSheet(u"QComboBox { color: yellow; background: rgb(128, 0, 0); }"
-                            "QComboBox QAbstractItemView { color: yellow; background: rgb(128, 0, 0);"
-                            " selection-background-color: rgb(200, 60, 60); }"_qs);
-    WindowRules::limitDropDownHeight(m_combo1, 400);
-    WindowRules::placeInTwips(m_combo1, 5520, 180, 6360, 375);
-    connect(m_combo1, &QComboBox::activated, this, [this] { chooseEntry(true); });
+    m_baseSelector->setObjectName(u"Combo1"_qs);
+    m_baseSelector->setFont(WindowRules::timesFont(11.25));
+    m_baseSelector->setStyleSheet(u"QComboBox { color: yellow; background: rgb(128, 0, 0); }"
+                                  "QComboBox QAbstractItemView { color: yellow; background: rgb(128, 0, 0);"
+                                  " selection-background-color: rgb(200, 60, 60); }"_qs);
+    WindowRules::limitDropDownHeight(m_baseSelector, 400);
+    WindowRules::placeInTwips(m_baseSelector, 5520, 180, 6360, 375);
+    connect(m_baseSelector, &QComboBox::activated, this, [this] { chooseEntry(true); });
 
     m_browserArea->setObjectName(u"Web"_qs);
     m_browserArea->setStyleSheet(u"#Web { background: white; border: 1px solid gray; }"_qs);
     m_browserArea->setAttribute(Qt::WA_StyledBackground);
 
-    m_command2->setObjectName(u"Command2"_qs);
-    m_command2->setStyleSheet(u"QPushButton { background: rgb(255, 255, 192); color: rgb(128, 0, 0);"
-                              " font-weight: bold; padding: 2px 6px; }"_qs);
-    WindowRules::setTitledToolTip(m_command2, u"Liste:"_qs,
+    m_applyButton->setObjectName(u"Command2"_qs);
+    m_applyButton->setStyleSheet(u"QPushButton { background: rgb(255, 255, 192); color: rgb(128, 0, 0);"
+                                 " font-weight: bold; padding: 2px 6px; }"_qs);
+    WindowRules::setTitledToolTip(m_applyButton, u"Liste:"_qs,
                                   u"En Cliquant ICI, vous changerez la Base Initiale d'Aliments..."_qs);
-    m_command2->hide();
-    connect(m_command2, &QPushButton::clicked, this, &TypeRegimeWindow::applyBase);
+    m_applyButton->hide();
+    connect(m_applyButton, &QPushButton::clicked, this, &TypeRegimeWindow::applyBase);
 
-    connect(m_myButton2, &QToolButton::clicked, this, &TypeRegimeWindow::goBack);
-    connect(m_myButton3, &QToolButton::clicked, this, &TypeRegimeWindow::goForward);
-    connect(m_myButton7, &QToolButton::clicked, this, &TypeRegimeWindow::reloadPage);
+    connect(m_previousPageButton, &QToolButton::clicked, this, &TypeRegimeWindow::goBack);
+    connect(m_nextPageButton, &QToolButton::clicked, this, &TypeRegimeWindow::goForward);
+    connect(m_reloadPageButton, &QToolButton::clicked, this, &TypeRegimeWindow::reloadPage);
 
-    m_myButton5->setObjectName(u"MyButton5"_qs);
-    connect(m_myButton5, &QPushButton::clicked, this, &TypeRegimeWindow::leave);
+    m_backButton->setObjectName(u"MyButton5"_qs);
+    connect(m_backButton, &QPushButton::clicked, this, &TypeRegimeWindow::leave);
 
-    m_myButton1->setObjectName(u"MyButton1"_qs);
-    m_myButton1->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
-    m_myButton1->setIconSize(QSize(24, 24));
-    WindowRules::setTitledToolTip(m_myButton1, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
-    connect(m_myButton1, &QToolButton::clicked, this, [this] {
+    m_videoHelpButton->setObjectName(u"MyButton1"_qs);
+    m_videoHelpButton->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
+    m_videoHelpButton->setIconSize(QSize(24, 24));
+    WindowRules::setTitledToolTip(m_videoHelpButton, u"Aide en Vidéos:"_qs,
+                                  u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
+    connect(m_videoHelpButton, &QToolButton::clicked, this, [this] {
         HelpVideos(m_workspace.folder(), m_workspace.services())
             .show(u"Vds/Changer la Base de Données des Aliments.avi"_qs, HelpPackage::General);
     });
@@ -132,8 +133,8 @@ void TypeRegimeWindow::buildControls()
     m_baseSwitchTimer.setInterval(10);
     connect(&m_baseSwitchTimer, &QTimer::timeout, this, [this] {
         // Pressing the button on the base already loaded copies the same file again: no reload.
-        if (m_combo1->currentText() != m_workspace.baseName())
-            m_workspace.switchBase(m_combo1->currentText());
+        if (m_baseSelector->currentText() != m_workspace.baseName())
+            m_workspace.switchBase(m_baseSelector->currentText());
     });
     placeBrowser();
 }
@@ -145,10 +146,10 @@ void TypeRegimeWindow::buildEntries()
     if (!entries.contains(BaseNames::kFullTable))
         entries.prepend(BaseNames::kFullTable);
     // Built again once the shipped sheets are installed: the entry chosen stays chosen.
-    const QString current = m_combo1->count() > 0 ? m_combo1->currentText() : BaseNames::kFullTable;
-    m_combo1->clear();
-    m_combo1->addItems(entries);
-    m_combo1->setCurrentText(entries.contains(current) ? current : BaseNames::kFullTable);
+    const QString current = m_baseSelector->count() > 0 ? m_baseSelector->currentText() : BaseNames::kFullTable;
+    m_baseSelector->clear();
+    m_baseSelector->addItems(entries);
+    m_baseSelector->setCurrentText(entries.contains(current) ? current : BaseNames::kFullTable);
     // At start-up no wait: the window is hidden and its sheet is shown at its first showing.
     chooseEntry(false);
 }
@@ -162,24 +163,24 @@ void TypeRegimeWindow::open()
 
 void TypeRegimeWindow::chooseEntry(bool wait)
 {
-    m_command2->hide();
+    m_applyButton->hide();
     if (wait)
         m_workspace.services().clock.waitSeconds(1);
     showSheet();
-    const QString entry = m_combo1->currentText();
+    const QString entry = m_baseSelector->currentText();
     const QString firstLine = entry == BaseNames::kFullTable
                                   ? u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données"_qs
                                   : u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données..."_qs;
-    m_command2->setText(firstLine + u"\r\n("_qs + entry + u')');
+    m_applyButton->setText(firstLine + u"\r\n("_qs + entry + u')');
     placeBrowser();
-    m_command2->show();
-    m_command2->raise();
+    m_applyButton->show();
+    m_applyButton->raise();
 }
 
 void TypeRegimeWindow::showSheet()
 {
     if (m_web)
-        m_web->load(QUrl::fromLocalFile(DietFiles::sheetPath(m_workspace.folder(), m_combo1->currentText())));
+        m_web->load(QUrl::fromLocalFile(DietFiles::sheetPath(m_workspace.folder(), m_baseSelector->currentText())));
 }
 
 void TypeRegimeWindow::showEvent(QShowEvent* event)
@@ -207,13 +208,13 @@ void TypeRegimeWindow::createBrowser()
     m_web = new QWebEngineView(m_browserArea);
     m_web->setGeometry(m_browserArea->rect());
     m_web->show();
-    m_command2->raise();
+    m_applyButton->raise();
     showSheet();
 }
 
 void TypeRegimeWindow::applyBase()
 {
-    const QString entry = m_combo1->currentText();
+    const QString entry = m_baseSelector->currentText();
     const QString base = DietFiles::basePath(m_workspace.folder(), entry);
     if (!QFileInfo::exists(base)) {
         const PromptAnswer answer = m_workspace.services().prompts.ask(
@@ -222,7 +223,7 @@ void TypeRegimeWindow::applyBase()
              "Revenir à la Base d'Aliments Principale Totale (O/N)..."_qs,
              PromptIcon::Warning, PromptButtons::YesNo});
         if (answer == PromptAnswer::Yes) {
-            m_combo1->setCurrentText(BaseNames::kFullTable);
+            m_baseSelector->setCurrentText(BaseNames::kFullTable);
             chooseEntry(true);
         }
         return;
@@ -294,11 +295,11 @@ void TypeRegimeWindow::placeBrowser()
     }
     // "Retour" and the video button stay in the top right corner.
     const int right = Twips::fromPixels(this->width());
-    WindowRules::placeInTwips(m_myButton5, right - 1755, 120, 855, 495);
-    WindowRules::placeInTwips(m_myButton1, right - 795, 120, 615, 495);
+    WindowRules::placeInTwips(m_backButton, right - 1755, 120, 855, 495);
+    WindowRules::placeInTwips(m_videoHelpButton, right - 795, 120, 615, 495);
     // Over the top right of the sheet, in its title band, as wide as its caption needs.
-    const QSize size = m_command2->sizeHint();
-    m_command2->setGeometry(m_browserArea->geometry().right() - Twips::toPixels(360) - size.width(),
-                            m_browserArea->y() + Twips::toPixels(180), size.width(), size.height());
-    m_command2->raise();
+    const QSize size = m_applyButton->sizeHint();
+    m_applyButton->setGeometry(m_browserArea->geometry().right() - Twips::toPixels(360) - size.width(),
+                               m_browserArea->y() + Twips::toPixels(180), size.width(), size.height());
+    m_applyButton->raise();
 }

@@ -26,8 +26,8 @@ public:
     // Shows the window over the main window.
     void open();
 
-    QComboBox* selector() const { return m_combo1; }
-    QPushButton* applyButton() const { return m_command2; }
+    QComboBox* selector() const { return m_baseSelector; }
+    QPushButton* applyButton() const { return m_applyButton; }
     // Created at the first showing of the window; null before, or when the engine cannot start.
     QWebEngineView* browser() const { return m_web; }
 
@@ -54,16 +54,16 @@ private:
     void placeBrowser();
 
     Workspace& m_workspace;
-    QLabel* m_label1;
-    QComboBox* m_combo1;
-    QWidget* m_browserArea;
+    QLabel* m_title;           // Label1
+    QComboBox* m_baseSelector; // Combo1
+    QWidget* m_browserArea;    // Web
     QWebEngineView* m_web = nullptr;
     QLabel* m_browserUnavailable = nullptr;
-    QPushButton* m_command2;
-    QToolButton* m_myButton2;
-    QToolButton* m_myButton3;
-    QToolButton* m_myButton7;
-    QPushButton* m_myButton5;
-    QToolButton* m_myButton1;
-    QTimer m_baseSwitchTimer{this}; // Timer4: the base switch, once the main window is back
+    QPushButton* m_applyButton;        // Command2
+    QToolButton* m_previousPageButton; // MyButton2
+    QToolButton* m_nextPageButton;     // MyButton3
+    QToolButton* m_reloadPageButton;   // MyButton7
+    QPushButton* m_backButton;         // MyButton5 "Retour"
+    QToolButton* m_videoHelpButton;    // MyButton1
+    QTimer m_baseSwitchTimer{this};    // Timer4: the base switch, once the main window is back
 };

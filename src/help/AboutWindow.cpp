@@ -1,11 +1,11 @@
 #include "help/AboutWindow.h"
 
+#include "help/HelpAddresses.h"
+#include "help/InternetCheck.h"
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
-#include "help/HelpAddresses.h"
-#include "help/InternetCheck.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -32,8 +32,8 @@ AboutWindow::AboutWindow(Services services, const InternetCheck& internet, QWidg
     , m_services(services)
     , m_internet(internet)
     , m_mainWindow(mainWindow)
-    , m_command1(new QPushButton(this))
-    , m_cmdQuit(new QPushButton(u"Quitter"_qs, this))
+    , m_dataSourceButton(new QPushButton(this))
+    , m_quitButton(new QPushButton(u"Quitter"_qs, this))
 {
     setObjectName(u"Propos"_qs);
     setWindowTitle(u"à Propos du Programme et de sa Base de Données..."_qs);
@@ -54,18 +54,18 @@ AboutWindow::AboutWindow(Services services, const InternetCheck& internet, QWidg
     label->setFont(italic);
     placeInTwips(label, 1800, 120, 6120, 285);
 
-    m_command1->setObjectName(u"Command1"_qs);
+    m_dataSourceButton->setObjectName(u"Command1"_qs);
     // Qt's buttons break their caption's lines at LF.
-    m_command1->setText(kDataSourceLines.join(u'\n'));
-    setTitledToolTip(m_command1, u"Table des Aliments:"_qs,
+    m_dataSourceButton->setText(kDataSourceLines.join(u'\n'));
+    setTitledToolTip(m_dataSourceButton, u"Table des Aliments:"_qs,
                      u"Cliquer ICI pour être Dirigé sur l'Origine de la Table Ciqual..."_qs);
-    placeInTwips(m_command1, 1800, 480, 6120, 1335);
-    connect(m_command1, &QPushButton::clicked, this, &AboutWindow::visitDataSource);
+    placeInTwips(m_dataSourceButton, 1800, 480, 6120, 1335);
+    connect(m_dataSourceButton, &QPushButton::clicked, this, &AboutWindow::visitDataSource);
 
-    m_cmdQuit->setObjectName(u"Cmd_quit"_qs);
-    setTitledToolTip(m_cmdQuit, u"Quitter cette Info:"_qs, u"Cliquer ICI pour Revenir à la Page Principale..."_qs);
-    placeInTwips(m_cmdQuit, 6825, 1935, 1095, 375);
-    connect(m_cmdQuit, &QPushButton::clicked, this, &AboutWindow::quit);
+    m_quitButton->setObjectName(u"Cmd_quit"_qs);
+    setTitledToolTip(m_quitButton, u"Quitter cette Info:"_qs, u"Cliquer ICI pour Revenir à la Page Principale..."_qs);
+    placeInTwips(m_quitButton, 6825, 1935, 1095, 375);
+    connect(m_quitButton, &QPushButton::clicked, this, &AboutWindow::quit);
 }
 
 void AboutWindow::visitDataSource()

@@ -15,8 +15,8 @@ public:
     // `mainWindow` is shown again when the box is left.
     AboutWindow(Services services, const InternetCheck& internet, QWidget& mainWindow);
 
-    QPushButton* command1() const { return m_command1; }
-    QPushButton* cmdQuit() const { return m_cmdQuit; }
+    QPushButton* dataSourceButton() const { return m_dataSourceButton; }
+    QPushButton* quitButton() const { return m_quitButton; }
 
 private:
     void visitDataSource();
@@ -25,6 +25,6 @@ private:
     Services m_services;
     const InternetCheck& m_internet;
     QWidget& m_mainWindow;
-    QPushButton* m_command1;
-    QPushButton* m_cmdQuit;
+    QPushButton* m_dataSourceButton;
+    QPushButton* m_quitButton;
 };

@@ -7,14 +7,14 @@
 InternetCheckWindow::InternetCheckWindow(ConnectionTester& tester, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_check(tester)
-    , m_command2(new QPushButton(this))
+    , m_siteButton(new QPushButton(this))
 {
     setWindowTitle(u"Vérif Internet..."_qs);
     WindowRules::removeCloseCommand(this);
-    m_command2->setObjectName(u"Command2"_qs);
-    WindowRules::placeInTwips(m_command2, 120, 120, 4455, 495);
+    m_siteButton->setObjectName(u"Command2"_qs);
+    WindowRules::placeInTwips(m_siteButton, 120, 120, 4455, 495);
 
     connect(&m_check, &InternetCheck::captionChanged, this, &QWidget::setWindowTitle);
-    connect(&m_check, &InternetCheck::siteCaptionChanged, m_command2, &QPushButton::setText);
+    connect(&m_check, &InternetCheck::siteCaptionChanged, m_siteButton, &QPushButton::setText);
     m_check.start();
 }

@@ -16,9 +16,9 @@ public:
     explicit InternetCheckWindow(ConnectionTester& tester, QWidget* parent = nullptr);
 
     InternetCheck& check() { return m_check; }
-    QPushButton* command2() const { return m_command2; }
+    QPushButton* siteButton() const { return m_siteButton; }
 
 private:
     InternetCheck m_check;
-    QPushButton* m_command2;
+    QPushButton* m_siteButton;
 };

@@ -1,8 +1,8 @@
 #include "help/VideoMenus.h"
 
+#include "help/HelpVideos.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
-#include "help/HelpVideos.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -57,9 +57,9 @@ void openOnRightClick(QAbstractButton* button, QMenu* menu, std::function<QPoint
 
 } // namespace
 
-QMenu* attachToMainWindowButton(QAbstractButton* myButton10, const AppFolder& folder, Services services)
+QMenu* attachToMainWindowButton(QAbstractButton* videoButton, const AppFolder& folder, Services services)
 {
-    auto* menu = new QMenu(u"Vidéos Disponibles"_qs, myButton10);
+    auto* menu = new QMenu(u"Vidéos Disponibles"_qs, videoButton);
     menu->setObjectName(u"mnVideos"_qs);
     const HelpVideos videos(folder, services);
     for (const MainWindowVideo& entry : mainWindowVideos()) {
@@ -67,14 +67,15 @@ QMenu* attachToMainWindowButton(QAbstractButton* myButton10, const AppFolder& fo
                          [videos, video = entry.video] { videos.show(video, HelpPackage::General); });
     }
     // The side panel is the button's parent: the popup's left edge is 4300 twips left of it.
-    openOnRightClick(myButton10, menu,
-                     [myButton10] { return QPoint(-Twips::toPixels(4300), myButton10->y() + Twips::toPixels(1500)); });
+    openOnRightClick(videoButton, menu, [videoButton] {
+        return QPoint(-Twips::toPixels(4300), videoButton->y() + Twips::toPixels(1500));
+    });
     return menu;
 }
 
-QMenu* attachToMultiButton(QAbstractButton* myButton1, const AppFolder& folder, Services services)
+QMenu* attachToMultiButton(QAbstractButton* videoButton, const AppFolder& folder, Services services)
 {
-    auto* menu = new QMenu(myButton1);
+    auto* menu = new QMenu(videoButton);
     menu->setObjectName(u"mnMenu1"_qs);
     const HelpVideos videos(folder, services);
     QObject::connect(
@@ -86,13 +87,14 @@ QMenu* attachToMultiButton(QAbstractButton* myButton1, const AppFolder& folder, 
                                                u"Non Disponible Actuellement...le projet est en cours"_qs,
                                                PromptIcon::Information, PromptButtons::Ok});
                      });
-    openOnRightClick(myButton1, menu, [myButton1] { return myButton1->pos() - QPoint(Twips::toPixels(3600), 0); });
+    openOnRightClick(videoButton, menu,
+                     [videoButton] { return videoButton->pos() - QPoint(Twips::toPixels(3600), 0); });
     return menu;
 }
 
-QMenu* attachToIndicesButton(QAbstractButton* myButton1, const AppFolder& folder, Services services)
+QMenu* attachToIndicesButton(QAbstractButton* videoButton, const AppFolder& folder, Services services)
 {
-    auto* menu = new QMenu(myButton1);
+    auto* menu = new QMenu(videoButton);
     menu->setObjectName(u"mnVideos"_qs);
     const HelpVideos videos(folder, services);
     const struct {
@@ -111,7 +113,8 @@ QMenu* attachToIndicesButton(QAbstractButton* myButton1, const AppFolder& folder
         QObject::connect(addEntry(menu, entry.name, entry.caption), &QAction::triggered, menu,
                          [videos, video = entry.video] { videos.show(video, HelpPackage::Indices); });
     }
-    openOnRightClick(myButton1, menu, [myButton1] { return myButton1->pos() - QPoint(Twips::toPixels(5600), 0); });
+    openOnRightClick(videoButton, menu,
+                     [videoButton] { return videoButton->pos() - QPoint(Twips::toPixels(5600), 0); });
     return menu;
 }
 

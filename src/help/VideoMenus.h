@@ -10,14 +10,14 @@ class QMenu;
 
 namespace VideoMenus {
 
-// "Vidéos Disponibles" (mnVideos): the main window's nine videos, opened below `myButton10`,
+// "Vidéos Disponibles" (mnVideos): the main window's nine videos, opened below its video button `MyButton10`,
 // left of the side panel that holds it.
-QMenu* attachToMainWindowButton(QAbstractButton* myButton10, const AppFolder& folder, Services services);
+QMenu* attachToMainWindowButton(QAbstractButton* videoButton, const AppFolder& folder, Services services);
 
 // The condition-search window's menu (mnMenu1), opened left of its picture button `MyButton1`.
-QMenu* attachToMultiButton(QAbstractButton* myButton1, const AppFolder& folder, Services services);
+QMenu* attachToMultiButton(QAbstractButton* videoButton, const AppFolder& folder, Services services);
 
 // The indices window's menu (mnVideos), opened 5600 twips left of its video button `MyButton1`.
-QMenu* attachToIndicesButton(QAbstractButton* myButton1, const AppFolder& folder, Services services);
+QMenu* attachToIndicesButton(QAbstractButton* videoButton, const AppFolder& folder, Services services);
 
 } // namespace VideoMenus

@@ -83,15 +83,15 @@ PageDetailsWindow& CompositionReports::ensureWindow()
         return *m_window;
     m_window = std::make_unique<PageDetailsWindow>();
     PageDetailsWindow& w = *m_window;
-    connect(w.check3, &QCheckBox::clicked, this, [this](bool ticked) { setColour(ticked); });
-    connect(w.check4, &QCheckBox::clicked, this, [this](bool ticked) { setColour(!ticked); });
-    connect(w.check1, &QCheckBox::clicked, this,
+    connect(w.colourBox, &QCheckBox::clicked, this, [this](bool ticked) { setColour(ticked); });
+    connect(w.blackAndWhiteBox, &QCheckBox::clicked, this, [this](bool ticked) { setColour(!ticked); });
+    connect(w.portraitBox, &QCheckBox::clicked, this,
             [this](bool ticked) { setOrientation(ticked ? QPageLayout::Portrait : QPageLayout::Landscape); });
-    connect(w.check2, &QCheckBox::clicked, this,
+    connect(w.landscapeBox, &QCheckBox::clicked, this,
             [this](bool ticked) { setOrientation(ticked ? QPageLayout::Landscape : QPageLayout::Portrait); });
-    connect(w.myButton5, &QPushButton::clicked, this, &CompositionReports::confirmPrint);
+    connect(w.printButton, &QPushButton::clicked, this, &CompositionReports::confirmPrint);
     connect(w.pdfButton, &QPushButton::clicked, this, &CompositionReports::savePdf);
-    connect(w.cmdQuit, &QPushButton::clicked, this, &CompositionReports::close);
+    connect(w.backButton, &QPushButton::clicked, this, &CompositionReports::close);
     WindowRules::centreOnScreen(&w);
     return w;
 }
@@ -99,15 +99,15 @@ PageDetailsWindow& CompositionReports::ensureWindow()
 void CompositionReports::setColour(bool colour)
 {
     m_settings.colour = colour;
-    m_window->check3->setChecked(colour);
-    m_window->check4->setChecked(!colour);
+    m_window->colourBox->setChecked(colour);
+    m_window->blackAndWhiteBox->setChecked(!colour);
 }
 
 void CompositionReports::setOrientation(QPageLayout::Orientation orientation)
 {
     m_settings.orientation = orientation;
-    m_window->check1->setChecked(orientation == QPageLayout::Portrait);
-    m_window->check2->setChecked(orientation == QPageLayout::Landscape);
+    m_window->portraitBox->setChecked(orientation == QPageLayout::Portrait);
+    m_window->landscapeBox->setChecked(orientation == QPageLayout::Landscape);
 }
 
 void CompositionReports::open(ReportSubject subject, ReportColumnMode mode, bool print)
@@ -124,7 +124,7 @@ void CompositionReports::open(ReportSubject subject, ReportColumnMode mode, bool
 
 void CompositionReports::buildReport()
 {
-    QTextDocument& document = *ensureWindow().rtf->document();
+    QTextDocument& document = *ensureWindow().report->document();
     const ReportColumns columns{m_mode,
                                 m_mode == ReportColumnMode::Shown ? m_source.shownComponents(m_subject) : QList<int>()};
     if (m_subject == ReportSubject::Food) {
@@ -147,13 +147,13 @@ void CompositionReports::buildReport()
 void CompositionReports::confirmPrint()
 {
     printReport();
-    m_window->myButton5->setEnabled(false);
+    m_window->printButton->setEnabled(false);
     close();
 }
 
 void CompositionReports::printReport()
 {
-    QTextEdit* box = ensureWindow().rtf;
+    QTextEdit* box = ensureWindow().report;
     if (!m_services.printer.print(*box->document(), m_settings)) {
         m_services.prompts.ask(kNoPrinterPrompt);
         return;
@@ -176,7 +176,7 @@ void CompositionReports::savePdf()
                                                      u".pdf"_qs, pdfName().isEmpty() ? u"Détails"_qs : pdfName()});
     if (path.isEmpty())
         return;
-    const QString error = DocumentPrinting::writePdf(*m_window->rtf->document(), m_settings, path);
+    const QString error = DocumentPrinting::writePdf(*m_window->report->document(), m_settings, path);
     if (!error.isEmpty()) {
         m_services.prompts.ask({u"Impossible d'Enregistrer..."_qs,
                                 u"Le Fichier PDF ("_qs + path + u") n'a pas pu être Enregistré :\r\n"_qs + error,
@@ -189,6 +189,6 @@ void CompositionReports::close()
     if (!m_window)
         return;
     m_window->hide();
-    m_window->myButton5->setEnabled(true);
+    m_window->printButton->setEnabled(true);
     m_mainWindow.show();
 }

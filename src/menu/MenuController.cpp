@@ -104,15 +104,15 @@ MenuController::MenuController(Workspace& workspace, const ListArea& lists, cons
     connect(menuList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { m_session.rememberLine(index.row()); });
 
-    connect(m_quantite->command1, &QPushButton::clicked, this, &MenuController::closeQuantityWindow);
-    connect(m_quantite->command2, &QPushButton::clicked, this, &MenuController::confirmQuantity);
-    m_quantite->text1->installEventFilter(this);
+    connect(m_quantite->cancelButton, &QPushButton::clicked, this, &MenuController::closeQuantityWindow);
+    connect(m_quantite->confirmButton, &QPushButton::clicked, this, &MenuController::confirmQuantity);
+    m_quantite->quantityBox->installEventFilter(this);
 }
 
 MenuController::~MenuController()
 {
     // The window goes before this object does: its box must not call a half-destroyed filter.
-    m_quantite->text1->removeEventFilter(this);
+    m_quantite->quantityBox->removeEventFilter(this);
 }
 
 void MenuController::buildPopups()
@@ -154,7 +154,7 @@ void MenuController::addFoodToMenu(const QStringList& foodRow)
 {
     if (!m_session.startAdding(foodRow))
         return;
-    m_quantite->label3->setText(m_session.pendingFoodName());
+    m_quantite->foodName->setText(m_session.pendingFoodName());
     showQuantityWindow();
     m_window->hide();
     m_workspace.listZones().setFoodZone(ListZones::State::Normal);
@@ -163,7 +163,7 @@ void MenuController::addFoodToMenu(const QStringList& foodRow)
 
 void MenuController::changeQuantity()
 {
-    m_quantite->text1->setText(m_session.startChanging());
+    m_quantite->quantityBox->setText(m_session.startChanging());
     showQuantityWindow();
 }
 
@@ -173,16 +173,17 @@ void MenuController::showQuantityWindow()
     m_quantite->show();
     m_quantite->raise();
     m_quantite->activateWindow();
-    m_quantite->text1->setFocus();
+    m_quantite->quantityBox->setFocus();
 }
 
 void MenuController::confirmQuantity()
 {
     m_lists.welcomePicture->hide();
     m_lists.menuList->show();
-    const MenuSession::ConfirmOutcome outcome = m_session.confirmQuantity(m_quantite->text1->text(), selectedMenuRow());
+    const MenuSession::ConfirmOutcome outcome =
+        m_session.confirmQuantity(m_quantite->quantityBox->text(), selectedMenuRow());
     if (outcome.boxText)
-        m_quantite->text1->setText(*outcome.boxText);
+        m_quantite->quantityBox->setText(*outcome.boxText);
     if (outcome.closeWindow)
         closeQuantityWindow();
     if (outcome.menuStarted) {
@@ -221,7 +222,7 @@ void MenuController::openMenu()
 
 bool MenuController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_quantite->text1 && event->type() == QEvent::KeyPress)
+    if (watched == m_quantite->quantityBox && event->type() == QEvent::KeyPress)
         return filterQuantityKey(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
 }
@@ -231,9 +232,9 @@ bool MenuController::filterQuantityKey(const QKeyEvent* key)
     const std::optional<QuantityKey> kind = quantityKeyOf(key);
     if (!kind)
         return false;
-    const MenuSession::KeyOutcome outcome = m_session.filterKey(*kind, m_quantite->text1->text());
+    const MenuSession::KeyOutcome outcome = m_session.filterKey(*kind, m_quantite->quantityBox->text());
     if (outcome.boxText)
-        m_quantite->text1->setText(*outcome.boxText);
+        m_quantite->quantityBox->setText(*outcome.boxText);
     if (outcome.confirm)
         confirmQuantity();
     return !outcome.accept || *kind == QuantityKey::Enter;

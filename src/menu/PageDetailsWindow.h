@@ -15,16 +15,16 @@ class PageDetailsWindow : public QWidget {
 public:
     explicit PageDetailsWindow(QWidget* parent = nullptr);
 
-    QTextEdit* rtf;    // the report, which the user may edit before printing
-    QCheckBox* check3; // colour
-    QLabel* label3;
-    QCheckBox* check4; // black and white
-    QLabel* label4;
-    QCheckBox* check1; // portrait, kept hidden
-    QLabel* label1;
-    QCheckBox* check2; // landscape, kept hidden
-    QLabel* label2;
-    QPushButton* myButton5; // "OK pour Imprimer"
-    QPushButton* pdfButton; // "Enregistrer en PDF"
-    QPushButton* cmdQuit;   // "Retour"
+    QTextEdit* report;            // RTF: the report, which the user may edit before printing
+    QCheckBox* colourBox;         // Check3
+    QLabel* colourCaption;        // Label3
+    QCheckBox* blackAndWhiteBox;  // Check4
+    QLabel* blackAndWhiteCaption; // Label4
+    QCheckBox* portraitBox;       // Check1, kept hidden
+    QLabel* portraitCaption;      // Label1, kept hidden
+    QCheckBox* landscapeBox;      // Check2, kept hidden
+    QLabel* landscapeCaption;     // Label2, kept hidden
+    QPushButton* printButton;     // MyButton5 "OK pour Imprimer"
+    QPushButton* pdfButton;       // pdfButton "Enregistrer en PDF"
+    QPushButton* backButton;      // Cmd_quit "Retour"
 };

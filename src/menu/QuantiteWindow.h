@@ -14,11 +14,11 @@ class QuantiteWindow : public QWidget {
 public:
     explicit QuantiteWindow(QWidget* parent = nullptr);
 
-    QLabel* label3; // the food's name
-    QLabel* label1;
-    QLineEdit* text1; // the grams
-    QLabel* label2;
-    QPushButton* command1; // "Annuler et Retour"
-    QPushButton* command2; // "(Confirmer le poids) et Retour"
-    QLabel* picture1;
+    QLabel* foodName;           // Label3
+    QLabel* quantityCaption;    // Label1
+    QLineEdit* quantityBox;     // Text1: the grams
+    QLabel* unitCaption;        // Label2
+    QPushButton* cancelButton;  // Command1 "Annuler et Retour"
+    QPushButton* confirmButton; // Command2 "(Confirmer le poids) et Retour"
+    QLabel* picture;            // Picture1
 };

@@ -46,44 +46,46 @@ ConditionEditor::ConditionEditor(MultiWindow& window, const AppFolder& folder, S
     , m_services(services)
     , m_launcher(launcher)
 {
-    m_window.listView1->setModel(&m_conditions);
+    m_window.conditionList->setModel(&m_conditions);
     for (int column = 0; column < int(kConditionColumnTwips.size()); ++column)
-        m_window.listView1->horizontalHeader()->resizeSection(column, Twips::toPixels(kConditionColumnTwips[column]));
-    m_conditionViewport = m_window.listView1->viewport();
+        m_window.conditionList->horizontalHeader()->resizeSection(column,
+                                                                  Twips::toPixels(kConditionColumnTwips[column]));
+    m_conditionViewport = m_window.conditionList->viewport();
     m_conditionViewport->installEventFilter(this);
-    m_window.command1->setEnabled(false);
+    m_window.saveButton->setEnabled(false);
 
-    QListWidget* list = m_window.lstSources;
+    QListWidget* list = m_window.componentList;
     connect(list, &QListWidget::itemClicked, this, &ConditionEditor::componentClicked);
     connect(list, &QListWidget::itemChanged, this, &ConditionEditor::componentChanged);
     connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { m_ticked.clear(); });
     connect(list->model(), &QAbstractItemModel::rowsInserted, this,
-            [this] { m_ticked.resize(m_window.lstSources->count(), false); });
+            [this] { m_ticked.resize(m_window.componentList->count(), false); });
     for (int range = 1; range <= MultiWindow::kRangeCount; ++range) {
         connect(m_window.rangeBox(range), &QCheckBox::toggled, this,
                 [this, range](bool ticked) { rangeToggled(range, ticked); });
     }
-    connect(m_window.check4, &QCheckBox::stateChanged, this,
+    connect(m_window.selectAllBox, &QCheckBox::stateChanged, this,
             [this](int state) { selectAllChanged(Qt::CheckState(state)); });
-    connect(m_window.combo2, &QComboBox::activated, this, &ConditionEditor::rangeChosen);
-    connect(m_window.picture1, &QToolButton::clicked, this,
-            [this] { m_window.listView1->setVisible(!m_window.listView1->isVisible()); });
-    connect(m_window.command1, &QPushButton::clicked, this, &ConditionEditor::saveConditionList);
-    connect(m_window.command2, &QPushButton::clicked, this, &ConditionEditor::openConditionList);
-    connect(m_window.myButton7, &QToolButton::clicked, this, &ConditionEditor::reloadConditionList);
-    connect(m_window.myButton3, &QPushButton::clicked, this, &ConditionEditor::launchSearch);
-    connect(m_window.myButton8, &QPushButton::clicked, this, &ConditionEditor::emptyConditionList);
-    connect(m_window.cmdQuit, &QPushButton::clicked, this, &ConditionEditor::goBack);
-    connect(m_window.myButton2, &QToolButton::clicked, this, [this] { m_launcher.requestRestrictionBase(); });
+    connect(m_window.rangeChoice, &QComboBox::activated, this, &ConditionEditor::rangeChosen);
+    connect(m_window.conditionListToggle, &QToolButton::clicked, this,
+            [this] { m_window.conditionList->setVisible(!m_window.conditionList->isVisible()); });
+    connect(m_window.saveButton, &QPushButton::clicked, this, &ConditionEditor::saveConditionList);
+    connect(m_window.openButton, &QPushButton::clicked, this, &ConditionEditor::openConditionList);
+    connect(m_window.reloadButton, &QToolButton::clicked, this, &ConditionEditor::reloadConditionList);
+    connect(m_window.launchButton, &QPushButton::clicked, this, &ConditionEditor::launchSearch);
+    connect(m_window.emptyButton, &QPushButton::clicked, this, &ConditionEditor::emptyConditionList);
+    connect(m_window.backButton, &QPushButton::clicked, this, &ConditionEditor::goBack);
+    connect(m_window.restrictionBaseButton, &QToolButton::clicked, this,
+            [this] { m_launcher.requestRestrictionBase(); });
     connect(&m_window.selectionCountTimer, &QTimer::timeout, this, &ConditionEditor::countSelection);
-    VideoMenus::attachToMultiButton(m_window.myButton1, m_folder, m_services);
+    VideoMenus::attachToMultiButton(m_window.videoHelpButton, m_folder, m_services);
 }
 
 QList<int> ConditionEditor::tickedComponents() const
 {
     QList<int> components;
-    for (int i = 0; i < m_window.lstSources->count(); ++i) {
-        if (m_window.lstSources->item(i)->checkState() == Qt::Checked)
+    for (int i = 0; i < m_window.componentList->count(); ++i) {
+        if (m_window.componentList->item(i)->checkState() == Qt::Checked)
             components << i + 1;
     }
     return components;
@@ -108,7 +110,7 @@ void ConditionEditor::componentClicked(QListWidgetItem* item)
 {
     if (m_loading)
         return;
-    const int k = m_window.lstSources->row(item) + 1;
+    const int k = m_window.componentList->row(item) + 1;
     // The component becomes current first, so that ticking the boxes of its ranges below can
     // never tick the component pointed at before it.
     makeCurrent(k);
@@ -123,17 +125,17 @@ void ConditionEditor::componentClicked(QListWidgetItem* item)
 void ConditionEditor::makeCurrent(int k)
 {
     m_currentComponent = k;
-    m_window.label2->setText(m_window.lstSources->item(k - 1)->text());
+    m_window.currentComponent->setText(m_window.componentList->item(k - 1)->text());
     m_currentPoints = RangeCutPoints::of(ComponentCatalogue::componentMaximum(k));
     for (int range = 1; range <= MultiWindow::kRangeCount; ++range)
         m_window.rangeLabel(range)->setText(m_currentPoints.rangeText(range));
-    m_window.label7->setText(u"Maxi ("_qs + m_currentPoints.maximum + u"  -  Unité en ("_qs +
-                             ComponentCatalogue::componentUnit(k) + u')');
+    m_window.maximumAndUnit->setText(u"Maxi ("_qs + m_currentPoints.maximum + u"  -  Unité en ("_qs +
+                                     ComponentCatalogue::componentUnit(k) + u')');
 }
 
 void ConditionEditor::componentChanged(QListWidgetItem* item)
 {
-    const int index = m_window.lstSources->row(item);
+    const int index = m_window.componentList->row(item);
     if (m_quiet || index < 0 || index >= m_ticked.size())
         return;
     const bool ticked = item->checkState() == Qt::Checked;
@@ -153,7 +155,7 @@ void ConditionEditor::componentTicked(int k)
     if (m_currentRange == 0) {
         untickEveryComponent();
         m_conditions.clear();
-        m_window.listView1->hide();
+        m_window.conditionList->hide();
         m_services.prompts.ask(
             {kNoRangeTitle,
              u"Vous devez (Cocher une Plage de Recherche) avant de Séléctioner une Colonne...\r\nJe vous propose la "
@@ -165,17 +167,17 @@ void ConditionEditor::componentTicked(int k)
         return;
     }
     m_conditions.append(Condition::of(k, m_currentRange, RangeCutPoints::of(ComponentCatalogue::componentMaximum(k))));
-    m_window.combo1->addItem(m_window.lstSources->item(k - 1)->text());
-    m_window.combo1->setToolTip(u"Liste dans l'Ordre de Sélection à Traiter, (Donc NON Triée)..."_qs);
+    m_window.tickedComponentList->addItem(m_window.componentList->item(k - 1)->text());
+    m_window.tickedComponentList->setToolTip(u"Liste dans l'Ordre de Sélection à Traiter, (Donc NON Triée)..."_qs);
     updateSaveButton();
 }
 
 void ConditionEditor::componentUnticked(int k)
 {
     m_conditions.removeComponent(k);
-    const int entry = m_window.combo1->findText(m_window.lstSources->item(k - 1)->text());
+    const int entry = m_window.tickedComponentList->findText(m_window.componentList->item(k - 1)->text());
     if (entry >= 0)
-        m_window.combo1->removeItem(entry);
+        m_window.tickedComponentList->removeItem(entry);
     updateSaveButton();
 }
 
@@ -215,20 +217,20 @@ void ConditionEditor::selectAllChanged(Qt::CheckState state)
         warnNoRange(u"Vous devez Cocher une Plage de Recherche avant de Séléctioner une Colonne..."_qs);
         return;
     }
-    m_window.combo1->clear();
+    m_window.tickedComponentList->clear();
     untickEveryComponent();
     m_conditions.clear();
-    m_window.combo1->setToolTip(u"(0) Lites Sélectionnées Actuellement..."_qs);
-    m_window.label10->setText(u"(0) Listes Sélectionnées Actuellement"_qs);
+    m_window.tickedComponentList->setToolTip(u"(0) Lites Sélectionnées Actuellement..."_qs);
+    m_window.selectionCount->setText(u"(0) Listes Sélectionnées Actuellement"_qs);
     updateSaveButton();
 }
 
 void ConditionEditor::countSelection()
 {
-    const int total = m_window.lstSources->count();
+    const int total = m_window.componentList->count();
     const int ticked = int(tickedComponents().size());
     const int unticked = total - ticked;
-    m_window.label10->setText(u"(%1/%2)  Sélections Actuellement"_qs.arg(ticked).arg(total));
+    m_window.selectionCount->setText(u"(%1/%2)  Sélections Actuellement"_qs.arg(ticked).arg(total));
     Qt::CheckState target = Qt::PartiallyChecked;
     if (total == 0) {
         target = Qt::Unchecked;
@@ -238,13 +240,13 @@ void ConditionEditor::countSelection()
         target = Qt::Unchecked;
         setListName(RestrictionBase::kName);
     }
-    if (m_window.check4->checkState() != target)
-        m_window.check4->setCheckState(target);
+    if (m_window.selectAllBox->checkState() != target)
+        m_window.selectAllBox->setCheckState(target);
 }
 
 void ConditionEditor::rangeChosen(int index)
 {
-    m_window.combo2->hide();
+    m_window.rangeChoice->hide();
     m_conditions.setRange(m_pointedRow, index + 1);
 }
 
@@ -253,15 +255,15 @@ bool ConditionEditor::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_conditionViewport && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton) {
-            m_window.combo2->hide();
+            m_window.rangeChoice->hide();
         } else if (!m_conditions.isEmpty()) {
             // The range chosen next applies to the row under the pointer.
-            const QModelIndex pointed = m_window.listView1->indexAt(mouse->position().toPoint());
+            const QModelIndex pointed = m_window.conditionList->indexAt(mouse->position().toPoint());
             if (pointed.isValid())
-                m_window.listView1->selectRow(pointed.row());
-            m_pointedRow = m_window.listView1->currentIndex().row();
-            m_window.combo2->show();
-            m_window.combo2->raise();
+                m_window.conditionList->selectRow(pointed.row());
+            m_pointedRow = m_window.conditionList->currentIndex().row();
+            m_window.rangeChoice->show();
+            m_window.rangeChoice->raise();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -309,7 +311,7 @@ void ConditionEditor::openConditionList()
         return;
     setListName(FileChoice::bareName(path).value_or(QFileInfo(path).fileName()));
     m_conditions.clear();
-    m_window.listView1->show();
+    m_window.conditionList->show();
     readConditionFile(path);
 }
 
@@ -325,7 +327,7 @@ void ConditionEditor::reloadConditionList()
 void ConditionEditor::readConditionFile(const QString& path)
 {
     m_window.selectionCountTimer.stop();
-    m_window.combo1->clear();
+    m_window.tickedComponentList->clear();
     untickEveryComponent();
     m_conditions.clear();
 
@@ -334,9 +336,9 @@ void ConditionEditor::readConditionFile(const QString& path)
     for (const Condition& condition : file.conditions) {
         m_conditions.append(condition);
         const int k = condition.component().value_or(0);
-        if (k > 0 && k <= m_window.lstSources->count()) {
+        if (k > 0 && k <= m_window.componentList->count()) {
             setTicked(k, true);
-            m_window.combo1->addItem(m_window.lstSources->item(k - 1)->text());
+            m_window.tickedComponentList->addItem(m_window.componentList->item(k - 1)->text());
         }
         if (const int range = rangeOf(condition); range > 0) {
             m_window.rangeBox(range)->setChecked(true);
@@ -354,12 +356,12 @@ void ConditionEditor::readConditionFile(const QString& path)
 void ConditionEditor::emptyConditionList()
 {
     m_conditions.clear();
-    m_window.listView1->hide();
-    if (m_window.check4->checkState() == Qt::Unchecked)
+    m_window.conditionList->hide();
+    if (m_window.selectAllBox->checkState() == Qt::Unchecked)
         selectAllChanged(Qt::Unchecked);
     else
-        m_window.check4->setCheckState(Qt::Unchecked);
-    m_window.combo1->clear();
+        m_window.selectAllBox->setCheckState(Qt::Unchecked);
+    m_window.tickedComponentList->clear();
     updateSaveButton();
     setListName(RestrictionBase::kName);
 }
@@ -367,26 +369,26 @@ void ConditionEditor::emptyConditionList()
 void ConditionEditor::setTicked(int k, bool ticked)
 {
     m_quiet = true;
-    m_window.lstSources->item(k - 1)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    m_window.componentList->item(k - 1)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     m_ticked[k - 1] = ticked;
     m_quiet = false;
 }
 
 void ConditionEditor::untickEveryComponent()
 {
-    for (int k = 1; k <= m_window.lstSources->count(); ++k)
+    for (int k = 1; k <= m_window.componentList->count(); ++k)
         setTicked(k, false);
 }
 
 void ConditionEditor::setListName(const QString& name)
 {
     m_listName = name;
-    m_window.label11->setText(name);
+    m_window.conditionListName->setText(name);
 }
 
 void ConditionEditor::updateSaveButton()
 {
-    m_window.command1->setEnabled(!m_conditions.isEmpty());
+    m_window.saveButton->setEnabled(!m_conditions.isEmpty());
 }
 
 void ConditionEditor::warnNoRange(const QString& text)

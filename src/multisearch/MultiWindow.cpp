@@ -63,40 +63,42 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& pic
 
 MultiWindow::MultiWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog)
-    , label6(titleLabel(this,
-                        u"Liste des Catégories de Constituants à Sélectionner pour votre Recherche "
-                        "Multi-Conditionnelle"_qs,
-                        "Label6"))
-    , combo1(new QComboBox(this))
-    , lstSources(new QListWidget(this))
-    , check4(new SelectAllBox(this))
-    , label10(new QLabel(u"(0) Sélections Actuellement"_qs, this))
-    , label1(
+    , componentListTitle(titleLabel(this,
+                                    u"Liste des Catégories de Constituants à Sélectionner pour votre Recherche "
+                                    "Multi-Conditionnelle"_qs,
+                                    "Label6"))
+    , tickedComponentList(new QComboBox(this))
+    , componentList(new QListWidget(this))
+    , selectAllBox(new SelectAllBox(this))
+    , selectionCount(new QLabel(u"(0) Sélections Actuellement"_qs, this))
+    , rangePanelTitle(
           titleLabel(this, u"Liste dans l'ordre des Sélections pour votre Recherche Multi-Conditionnelle"_qs, "Label1"))
-    , label11(new QLabel(this))
-    , label2(new QLabel(u"Maxi"_qs, this))
-    , label7(new QLabel(u"Unité ()"_qs, this))
-    , listView1(new QTableView(this))
-    , combo2(new QComboBox(this))
-    , picture1(pictureButton(this, "Picture1", u"list-zones"_qs, {}, {}, {12255, 480, 495, 375}))
-    , command1(button(this, "Command1", u"Enregistrer cette Liste Conditionnelle"_qs, u"Enregistrer:"_qs,
-                      u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, {kRight, 3720, 2655, 495}))
-    , command2(button(this, "Command2", u"Choisir dans ma Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
-                      u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {9135, 3720, 2520, 495}))
-    , myButton7(pictureButton(this, "MyButton7", u"reload-menu"_qs, u"Annuler mes Dernières Modifs:"_qs,
-                              u"Cliquer ICI pour Recharger le Dernier Fichier Demandé..."_qs, {11760, 3720, 495, 495}))
-    , myButton3(button(this, "MyButton3", u"Retour et Lancer ma Liste de Multi-Conditions"_qs,
-                       u"Recherche en Multi-Conditions:"_qs,
-                       u"Cliquer ICI pour Exécuter votre Recherche en Multi-Conditions pour votre Régime..."_qs,
-                       {kRight, 4320, 3720, 495}))
-    , myButton8(button(this, "MyButton8", u"Vider cette Liste"_qs, u"Suppression Plages:"_qs,
-                       u"Cliquer ICI pour Supprimer les Plages de Recherches..."_qs, {10200, 4320, 1455, 495}))
-    , cmdQuit(button(this, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
-                     u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, {10200, 4920, 1455, 495}))
-    , myButton2(pictureButton(this, "MyButton2", u"create-base"_qs, u"Créer une Base de Données:"_qs,
-                              u"Cliquer ICI pour Créer une Nouvelle Base de Données..."_qs, {11760, 4320, 495, 495}))
-    , myButton1(pictureButton(this, "MyButton1", u"help-video"_qs, u"Aide en Vidéos:"_qs,
-                              u"Cliquer pour Afficher l'Aide en Vidéos..."_qs, {12255, 3720, 495, 495}))
+    , conditionListName(new QLabel(this))
+    , currentComponent(new QLabel(u"Maxi"_qs, this))
+    , maximumAndUnit(new QLabel(u"Unité ()"_qs, this))
+    , conditionList(new QTableView(this))
+    , rangeChoice(new QComboBox(this))
+    , conditionListToggle(pictureButton(this, "Picture1", u"list-zones"_qs, {}, {}, {12255, 480, 495, 375}))
+    , saveButton(button(this, "Command1", u"Enregistrer cette Liste Conditionnelle"_qs, u"Enregistrer:"_qs,
+                        u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, {kRight, 3720, 2655, 495}))
+    , openButton(button(this, "Command2", u"Choisir dans ma Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
+                        u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {9135, 3720, 2520, 495}))
+    , reloadButton(pictureButton(this, "MyButton7", u"reload-menu"_qs, u"Annuler mes Dernières Modifs:"_qs,
+                                 u"Cliquer ICI pour Recharger le Dernier Fichier Demandé..."_qs,
+                                 {11760, 3720, 495, 495}))
+    , launchButton(button(this, "MyButton3", u"Retour et Lancer ma Liste de Multi-Conditions"_qs,
+                          u"Recherche en Multi-Conditions:"_qs,
+                          u"Cliquer ICI pour Exécuter votre Recherche en Multi-Conditions pour votre Régime..."_qs,
+                          {kRight, 4320, 3720, 495}))
+    , emptyButton(button(this, "MyButton8", u"Vider cette Liste"_qs, u"Suppression Plages:"_qs,
+                         u"Cliquer ICI pour Supprimer les Plages de Recherches..."_qs, {10200, 4320, 1455, 495}))
+    , backButton(button(this, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
+                        u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, {10200, 4920, 1455, 495}))
+    , restrictionBaseButton(pictureButton(this, "MyButton2", u"create-base"_qs, u"Créer une Base de Données:"_qs,
+                                          u"Cliquer ICI pour Créer une Nouvelle Base de Données..."_qs,
+                                          {11760, 4320, 495, 495}))
+    , videoHelpButton(pictureButton(this, "MyButton1", u"help-video"_qs, u"Aide en Vidéos:"_qs,
+                                    u"Cliquer pour Afficher l'Aide en Vidéos..."_qs, {12255, 3720, 495, 495}))
 {
     setObjectName(u"Multi"_qs);
     setWindowTitle(u"Page de Sélections en Recherche Multi-Conditionnelle..."_qs);
@@ -106,29 +108,29 @@ MultiWindow::MultiWindow(QWidget* parent)
     centreOnScreen(this);
 
     // Left half: the components.
-    placeInTwips(label6, 120, 60, 6135, 435);
-    combo1->setObjectName(u"Combo1"_qs);
-    limitDropDownHeight(combo1, 300);
-    placeInTwips(combo1, 120, 540, 6135, 315);
-    lstSources->setObjectName(u"LstSources"_qs);
-    placeInTwips(lstSources, 120, 900, 6135, 4335);
-    check4->setObjectName(u"Check4"_qs);
-    check4->setToolTip(u"Tout Sélectionner/Désélectionner..."_qs);
-    placeInTwips(check4, 120, 5340, 255, 255);
-    label10->setObjectName(u"Label10"_qs);
-    placeInTwips(label10, 420, 5340, 5835, 255);
+    placeInTwips(componentListTitle, 120, 60, 6135, 435);
+    tickedComponentList->setObjectName(u"Combo1"_qs);
+    limitDropDownHeight(tickedComponentList, 300);
+    placeInTwips(tickedComponentList, 120, 540, 6135, 315);
+    componentList->setObjectName(u"LstSources"_qs);
+    placeInTwips(componentList, 120, 900, 6135, 4335);
+    selectAllBox->setObjectName(u"Check4"_qs);
+    selectAllBox->setToolTip(u"Tout Sélectionner/Désélectionner..."_qs);
+    placeInTwips(selectAllBox, 120, 5340, 255, 255);
+    selectionCount->setObjectName(u"Label10"_qs);
+    placeInTwips(selectionCount, 420, 5340, 5835, 255);
 
     // Right half: the ranges of the component pointed at, under the condition list when shown.
-    placeInTwips(label1, kRight, 60, kRightWidth, 435);
-    label11->setObjectName(u"Label11"_qs);
-    label11->setFont(timesFont(9.75, true, true));
-    label11->setToolTip(u"Ceci est le Nom du dernier Fichier Demandé..."_qs);
-    placeInTwips(label11, kRight, 540, 5760, 315);
-    label2->setObjectName(u"Label2"_qs);
-    label2->setWordWrap(true);
-    placeInTwips(label2, kRight, 900, kRightWidth, 435);
-    label7->setObjectName(u"Label7"_qs);
-    placeInTwips(label7, kRight, 1350, kRightWidth, 255);
+    placeInTwips(rangePanelTitle, kRight, 60, kRightWidth, 435);
+    conditionListName->setObjectName(u"Label11"_qs);
+    conditionListName->setFont(timesFont(9.75, true, true));
+    conditionListName->setToolTip(u"Ceci est le Nom du dernier Fichier Demandé..."_qs);
+    placeInTwips(conditionListName, kRight, 540, 5760, 315);
+    currentComponent->setObjectName(u"Label2"_qs);
+    currentComponent->setWordWrap(true);
+    placeInTwips(currentComponent, kRight, 900, kRightWidth, 435);
+    maximumAndUnit->setObjectName(u"Label7"_qs);
+    placeInTwips(maximumAndUnit, kRight, 1350, kRightWidth, 255);
     for (int i = 0; i < kRangeCount; ++i) {
         const int top = 1680 + i * 390;
         rangeBoxes[i] = new QCheckBox(QString::fromUtf16(kRangeCaptions[i]), this);
@@ -140,23 +142,23 @@ MultiWindow::MultiWindow(QWidget* parent)
         placeInTwips(rangeLabels[i], kRight + 2400, top, kRightWidth - 2400, 315);
     }
 
-    listView1->setObjectName(u"ListView1"_qs);
-    listView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    listView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listView1->verticalHeader()->hide();
-    listView1->horizontalHeader()->setHighlightSections(false);
-    placeInTwips(listView1, kRight, 900, kRightWidth, 2700);
-    listView1->raise(); // over the range panel, built before it
-    listView1->hide();
+    conditionList->setObjectName(u"ListView1"_qs);
+    conditionList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    conditionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    conditionList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    conditionList->verticalHeader()->hide();
+    conditionList->horizontalHeader()->setHighlightSections(false);
+    placeInTwips(conditionList, kRight, 900, kRightWidth, 2700);
+    conditionList->raise(); // over the range panel, built before it
+    conditionList->hide();
 
-    combo2->setObjectName(u"Combo2"_qs);
+    rangeChoice->setObjectName(u"Combo2"_qs);
     for (int range = 1; range <= kRangeCount; ++range)
-        combo2->addItem(u"Plage N°%1"_qs.arg(range));
+        rangeChoice->addItem(u"Plage N°%1"_qs.arg(range));
     // Wide enough for "Plage N°5" in the program's font.
-    placeInTwips(combo2, 6450, 900 + 20, 1215, 315);
-    combo2->raise();
-    combo2->hide();
+    placeInTwips(rangeChoice, 6450, 900 + 20, 1215, 315);
+    rangeChoice->raise();
+    rangeChoice->hide();
 
     selectionCountTimer.setObjectName(u"Timer2"_qs);
     selectionCountTimer.setInterval(500);
@@ -164,9 +166,9 @@ MultiWindow::MultiWindow(QWidget* parent)
 
 void MultiWindow::setComponentCaptions(const QStringList& captions)
 {
-    lstSources->clear();
+    componentList->clear();
     for (const QString& caption : captions) {
-        auto* item = new QListWidgetItem(caption, lstSources);
+        auto* item = new QListWidgetItem(caption, componentList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

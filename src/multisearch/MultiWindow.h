@@ -26,7 +26,6 @@ public:
 
     // Refilled by every load of a food table, every item unticked.
     void setComponentCaptions(const QStringList& captions);
-    QListWidget* componentList() const { return lstSources; }
 
     // Range 1 to 5: its check box and the label beside it.
     QCheckBox* rangeBox(int range) const { return rangeBoxes[range - 1]; }
@@ -35,27 +34,27 @@ public:
     void highlightRangeLabel(int range, bool highlighted);
 
     // The window's controls, which the condition editor gives their behaviour.
-    QLabel* label6;          // title of the component list
-    QComboBox* combo1;       // captions of the ticked components, in ticking order
-    QListWidget* lstSources; // one check item per component
-    SelectAllBox* check4;
-    QLabel* label10;                                // counts
-    QLabel* label1;                                 // title of the range panel
-    QLabel* label11;                                // list name
-    QLabel* label2;                                 // current component
-    QLabel* label7;                                 // its maximum and unit
+    QLabel* componentListTitle;                     // Label6
+    QComboBox* tickedComponentList;                 // Combo1: captions of the ticked components, in ticking order
+    QListWidget* componentList;                     // LstSources: one check item per component
+    SelectAllBox* selectAllBox;                     // Check4
+    QLabel* selectionCount;                         // Label10
+    QLabel* rangePanelTitle;                        // Label1
+    QLabel* conditionListName;                      // Label11
+    QLabel* currentComponent;                       // Label2
+    QLabel* maximumAndUnit;                         // Label7
     std::array<QCheckBox*, kRangeCount> rangeBoxes; // Check1, Check2, Check3, Check5, Check6
     std::array<QLabel*, kRangeCount> rangeLabels;   // Label3, Label4, Label5, Label8, Label9
-    QTableView* listView1;                          // the condition list
-    QComboBox* combo2;                              // "Plage N°1" to "Plage N°5"
-    QToolButton* picture1;                          // shows or hides the condition list
-    QPushButton* command1;                          // save
-    QPushButton* command2;                          // open
-    QToolButton* myButton7;                         // reload
-    QPushButton* myButton3;                         // launch
-    QPushButton* myButton8;                         // empty
-    QPushButton* cmdQuit;                           // "Retour"
-    QToolButton* myButton2;                         // restriction base
-    QToolButton* myButton1;                         // help videos
+    QTableView* conditionList;                      // ListView1
+    QComboBox* rangeChoice;                         // Combo2: "Plage N°1" to "Plage N°5"
+    QToolButton* conditionListToggle;               // Picture1: shows or hides the condition list
+    QPushButton* saveButton;                        // Command1
+    QPushButton* openButton;                        // Command2
+    QToolButton* reloadButton;                      // MyButton7
+    QPushButton* launchButton;                      // MyButton3
+    QPushButton* emptyButton;                       // MyButton8
+    QPushButton* backButton;                        // Cmd_quit "Retour"
+    QToolButton* restrictionBaseButton;             // MyButton2
+    QToolButton* videoHelpButton;                   // MyButton1
     QTimer selectionCountTimer;                     // Timer2: keeps the counts and the select-all box in step
 };

@@ -41,7 +41,7 @@ private:
     ColumnSelector& selector() const { return *m_program->application.columnSelector(); }
     void tick(int k, bool ticked) const
     {
-        reglages().lstSources->item(k - 1)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        reglages().componentList->item(k - 1)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
     QList<int> shownComponents(ListKind list) const;
     void openReglages();
@@ -81,7 +81,7 @@ void TestColumnSelector::allZeroHidesEveryComponent()
     QVERIFY(shownComponents(ListKind::Menu).isEmpty());
     QVERIFY(m_program->controls().lists.foodList->horizontalHeader()->sectionSize(3) > 0);
     QVERIFY(m_program->controls().lists.menuList->horizontalHeader()->sectionSize(2) > 0);
-    QCOMPARE(reglages().label10->text(), u"(0) Constituants Sélectionnés à Afficher Actuellement"_qs);
+    QCOMPARE(reglages().selectionCount->text(), u"(0) Constituants Sélectionnés à Afficher Actuellement"_qs);
 }
 
 void TestColumnSelector::savingWritesTheRecordAndReloads()
@@ -91,7 +91,7 @@ void TestColumnSelector::savingWritesTheRecordAndReloads()
     for (int k : {30, 34, 36, 42})
         tick(k, true);
     m_program->workspace().menuList().appendRows({{u"150"_qs}});
-    QTest::mouseClick(reglages().command1, Qt::LeftButton);
+    QTest::mouseClick(reglages().saveButton, Qt::LeftButton);
 
     QCOMPARE(TestFiles::readBytes(listPath()), QByteArray(29, '0') + "1000101000001" + QByteArray(19, '0'));
     QCOMPARE(m_program->workspace().menuList().rowCount(), 0); // the reload empties the menu
@@ -99,7 +99,7 @@ void TestColumnSelector::savingWritesTheRecordAndReloads()
     selector().loadColumnSelection();
     QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
     QCOMPARE(shownComponents(ListKind::Menu), (QList<int>{30, 34, 36, 42}));
-    QCOMPARE(reglages().combo1->count(), 4);
+    QCOMPARE(reglages().selectedComponentList->count(), 4);
 }
 
 void TestColumnSelector::defaultListTriedUntilTheNextLoad()
@@ -108,7 +108,7 @@ void TestColumnSelector::defaultListTriedUntilTheNextLoad()
     QVERIFY(m_program->start());
     openReglages();
     m_program->fakes.prompts.answers = {PromptAnswer::Cancel};
-    QTest::mouseClick(reglages().myButton1, Qt::LeftButton);
+    QTest::mouseClick(reglages().defaultSelectionButton, Qt::LeftButton);
 
     const Prompt& question = m_program->fakes.prompts.asked.value(0);
     QCOMPARE(question.title, u"Affichage Colonnes par Défaut..."_qs);
@@ -131,7 +131,7 @@ void TestColumnSelector::swappingItemsThenBackChangesNothing()
     tick(30, false);
     tick(5, true);
     selector().countSelection(); // the 500 ms count
-    QTest::mouseClick(reglages().cmdQuit, Qt::LeftButton);
+    QTest::mouseClick(reglages().backButton, Qt::LeftButton);
     QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
     QVERIFY(m_program->window().isVisible());
 }
@@ -141,7 +141,7 @@ void TestColumnSelector::backWithNothingTickedShowsEnergy()
     QVERIFY(m_program->start());
     openReglages();
     selector().countSelection(); // the 500 ms count
-    QTest::mouseClick(reglages().cmdQuit, Qt::LeftButton);
+    QTest::mouseClick(reglages().backButton, Qt::LeftButton);
     QCOMPARE(shownComponents(ListKind::Food), QList<int>{30});
     QVERIFY(QFileInfo(listPath()).size() == 0); // nothing written
 }
@@ -153,21 +153,21 @@ void TestColumnSelector::selectAllBoxFollowsTheItems()
     for (int k = 1; k <= 61; ++k)
         tick(k, true);
     selector().countSelection(); // the 500 ms count
-    QCOMPARE(reglages().check1->checkState(), Qt::Checked);
-    QCOMPARE(reglages().combo1->count(), 61);
-    QCOMPARE(reglages().label10->text(), u"(61) Catégories Sélectionnées Actuellement"_qs);
+    QCOMPARE(reglages().selectAllBox->checkState(), Qt::Checked);
+    QCOMPARE(reglages().selectedComponentList->count(), 61);
+    QCOMPARE(reglages().selectionCount->text(), u"(61) Catégories Sélectionnées Actuellement"_qs);
 
     tick(7, false);
     selector().countSelection(); // the 500 ms count
-    QCOMPARE(reglages().check1->checkState(), Qt::PartiallyChecked);
-    QCOMPARE(reglages().label10->text(), u"(60/61) Catégories Sélectionnées Actuellement"_qs);
+    QCOMPARE(reglages().selectAllBox->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(reglages().selectionCount->text(), u"(60/61) Catégories Sélectionnées Actuellement"_qs);
 
-    QTest::mouseClick(reglages().check1, Qt::LeftButton); // greyed → ticked → every item ticked
-    QCOMPARE(reglages().check1->checkState(), Qt::Checked);
-    QCOMPARE(reglages().lstSources->item(6)->checkState(), Qt::Checked);
-    QTest::mouseClick(reglages().check1, Qt::LeftButton);
-    QCOMPARE(reglages().lstSources->item(6)->checkState(), Qt::Unchecked);
-    QCOMPARE(reglages().combo1->count(), 0);
+    QTest::mouseClick(reglages().selectAllBox, Qt::LeftButton); // greyed → ticked → every item ticked
+    QCOMPARE(reglages().selectAllBox->checkState(), Qt::Checked);
+    QCOMPARE(reglages().componentList->item(6)->checkState(), Qt::Checked);
+    QTest::mouseClick(reglages().selectAllBox, Qt::LeftButton);
+    QCOMPARE(reglages().componentList->item(6)->checkState(), Qt::Unchecked);
+    QCOMPARE(reglages().selectedComponentList->count(), 0);
     QVERIFY(shownComponents(ListKind::Food).isEmpty()); // the box alone changes no list
 }
 
@@ -177,7 +177,7 @@ void TestColumnSelector::fileProblemIsToldOnce()
     QVERIFY(m_program->start());
     openReglages();
     tick(30, true);
-    QTest::mouseClick(reglages().command1, Qt::LeftButton);
+    QTest::mouseClick(reglages().saveButton, Qt::LeftButton);
     selector().loadColumnSelection();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked.first().icon, PromptIcon::Warning);
@@ -188,7 +188,7 @@ void TestColumnSelector::videoButtonOffersTheHelpPackage()
 {
     QVERIFY(m_program->start());
     m_program->fakes.prompts.answers = {PromptAnswer::No};
-    QTest::mouseClick(reglages().myButton2, Qt::LeftButton);
+    QTest::mouseClick(reglages().videoHelpButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked.first().title, u"Ce Fichier est Absent..."_qs);
     QCOMPARE(m_program->fakes.exit.calls, 0);
@@ -203,7 +203,7 @@ void TestColumnSelector::backWithNothingTickedShowsComponent30()
     QCOMPARE(shownComponents(ListKind::Food), QList<int>{5});
     tick(5, false);
     selector().countSelection();
-    QTest::mouseClick(reglages().cmdQuit, Qt::LeftButton);
+    QTest::mouseClick(reglages().backButton, Qt::LeftButton);
     QCOMPARE(shownComponents(ListKind::Food), QList<int>{30});
     QCOMPARE(shownComponents(ListKind::Menu), QList<int>{30});
 }

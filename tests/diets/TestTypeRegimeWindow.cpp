@@ -244,11 +244,11 @@ void TestTypeRegimeWindow::badBaseIsReportedAndTheCompleteTableReturns()
 void TestTypeRegimeWindow::retourSetsTheResultTooltip()
 {
     QVERIFY(m_program->start());
-    QLabel* label7 = m_program->controls().searchBar.resultCount;
-    label7->setToolTip(QString());
+    QLabel* resultCount = m_program->controls().searchBar.resultCount;
+    resultCount->setToolTip(QString());
     openFromMainWindow();
     window().findChild<QPushButton*>(u"MyButton5"_qs)->click();
-    QCOMPARE(label7->toolTip(),
+    QCOMPARE(resultCount->toolTip(),
              u"Ceci est une Sélection de la Base d'Aliments correspondant au Type de Régime...(ci-dessous)"_qs);
     QVERIFY(m_program->window().isVisible());
 }

@@ -150,13 +150,13 @@ void TestHelpWindows::aboutBoxVisitsTheDataSourceOnlyWhenConnected()
     QVERIFY(!m_app->mainWindow()->isVisible());
     QCOMPARE(about->windowTitle(), u"à Propos du Programme et de sa Base de Données..."_qs);
     QCOMPARE(
-        about->command1()->text().split(u'\n'),
+        about->dataSourceButton()->text().split(u'\n'),
         (QStringList{u"Table Ciqual de composition nutritionnelle des aliments"_qs,
                      u"avec plus de 2600 aliments disponibles."_qs,
                      u"Cette Base de données provient d'un service public certifié"_qs,
                      u"Centre d'Information sur la Qualité des Aliments"_qs, u"Cliquez ICI pour le Visiter..."_qs}));
 
-    about->command1()->click();
+    about->dataSourceButton()->click();
 
     if (connected) {
         QVERIFY(m_fakes->prompts.asked.isEmpty());
@@ -178,9 +178,9 @@ void TestHelpWindows::aboutBoxIsCreatedOnceAndLeftByQuitter()
     QVERIFY(!m_app->help()->about());
     controls().side.help.aboutButton->click();
     AboutWindow* about = m_app->help()->about();
-    QCOMPARE(about->cmdQuit()->text(), u"Quitter"_qs);
+    QCOMPARE(about->quitButton()->text(), u"Quitter"_qs);
 
-    about->cmdQuit()->click();
+    about->quitButton()->click();
     QVERIFY(!about->isVisible());
     QVERIFY(m_app->mainWindow()->isVisible());
 
@@ -201,7 +201,7 @@ void TestHelpWindows::internetCheckWindowCaptionFollowsTheCheck()
     QCOMPARE(window->windowTitle(), u"Pas d'Internet..."_qs);
 
     window->check().tryNextSite();
-    QCOMPARE(window->command2()->text(), u"(1) "_qs + HelpAddresses::makerSite().host());
+    QCOMPARE(window->siteButton()->text(), u"(1) "_qs + HelpAddresses::makerSite().host());
     QCOMPARE(window->windowTitle(), u"Vérif en Cours..."_qs);
     QVERIFY(m_fakes->connections.answer(true));
     QCOMPARE(window->windowTitle(), u"Internet...OK"_qs);
@@ -211,8 +211,8 @@ void TestHelpWindows::internetCheckWindowCaptionFollowsTheCheck()
 void TestHelpWindows::multiSearchVideoMissingIsOnlyReported()
 {
     QWidget multi;
-    auto* myButton1 = new QToolButton(&multi);
-    QMenu* menu = VideoMenus::attachToMultiButton(myButton1, AppFolder(m_dir->path()), m_fakes->services());
+    auto* videoButton = new QToolButton(&multi);
+    QMenu* menu = VideoMenus::attachToMultiButton(videoButton, AppFolder(m_dir->path()), m_fakes->services());
     QCOMPARE(menu->objectName(), u"mnMenu1"_qs);
     QCOMPARE(entryNames(menu), (QStringList{u"mnRechMulCond"_qs, u"-"_qs, u"mnCreerBase"_qs}));
     QCOMPARE(menu->actions().first()->text(), u"Recherche Multi-Conditionnelle"_qs);

@@ -83,7 +83,7 @@ private:
     void addToMenu(int foodRow, const QString& grams);
     CompositionReports& reports() const { return *m_program->application.reports(); }
     PageDetailsWindow& page() const { return *reports().window(); }
-    QString reportText() const { return page().rtf->toPlainText(); }
+    QString reportText() const { return page().report->toPlainText(); }
 
     std::unique_ptr<RunningProgram> m_program;
 };
@@ -113,7 +113,7 @@ void TestReportWindows::trigger(QMenu* menu, const char* name)
     QVERIFY2(action, name);
     action->trigger();
     // The report is built once the window is up.
-    QTRY_VERIFY(!page().rtf->toPlainText().isEmpty() || !page().isVisible());
+    QTRY_VERIFY(!page().report->toPlainText().isEmpty() || !page().isVisible());
 }
 
 void TestReportWindows::addToMenu(int foodRow, const QString& grams)
@@ -122,9 +122,9 @@ void TestReportWindows::addToMenu(int foodRow, const QString& grams)
     foods->setCurrentIndex(foods->model()->index(foodRow, 3));
     m_program->application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantite = m_program->application.menuController()->quantityWindow();
-    quantite.text1->clear();
-    QTest::keyClicks(quantite.text1, grams);
-    QTest::keyClick(quantite.text1, Qt::Key_Return);
+    quantite.quantityBox->clear();
+    QTest::keyClicks(quantite.quantityBox, grams);
+    QTest::keyClick(quantite.quantityBox, Qt::Key_Return);
 }
 
 void TestReportWindows::foodReportShowsTheSelectedFood()
@@ -180,7 +180,7 @@ void TestReportWindows::printEntryPrintsAndCloses()
     QCOMPARE(printer.settings[0].orientation, QPageLayout::Landscape);
     QVERIFY(printer.settings[0].colour);
     QVERIFY(reportText().isEmpty());
-    QVERIFY(page().myButton5->isEnabled());
+    QVERIFY(page().printButton->isEnabled());
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
 }
 
@@ -190,7 +190,7 @@ void TestReportWindows::noPrinterKeepsTheReport()
     listAndSelect(u"gruyere"_qs, 0);
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
     const QString report = reportText();
-    QTest::mouseClick(page().myButton5, Qt::LeftButton);
+    QTest::mouseClick(page().printButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     const Prompt& asked = m_program->fakes.prompts.asked[0];
     QCOMPARE(asked.title, u"Impossible d'Imprimer..."_qs);
@@ -199,30 +199,30 @@ void TestReportWindows::noPrinterKeepsTheReport()
     QCOMPARE(asked.icon, PromptIcon::Warning);
     QCOMPARE(reportText(), report);
     QVERIFY(!page().isVisible());
-    QVERIFY(page().myButton5->isEnabled());
+    QVERIFY(page().printButton->isEnabled());
 }
 
 void TestReportWindows::colourBoxesWorkAsAPair()
 {
     listAndSelect(u"gruyere"_qs, 0);
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
-    QVERIFY(page().check3->isChecked());
-    QVERIFY(!page().check4->isChecked());
-    QVERIFY(page().check2->isChecked());
-    QVERIFY(page().check2->isHidden());
-    QVERIFY(page().check1->isHidden());
+    QVERIFY(page().colourBox->isChecked());
+    QVERIFY(!page().blackAndWhiteBox->isChecked());
+    QVERIFY(page().landscapeBox->isChecked());
+    QVERIFY(page().landscapeBox->isHidden());
+    QVERIFY(page().portraitBox->isHidden());
 
-    QTest::mouseClick(page().check4, Qt::LeftButton);
-    QVERIFY(!page().check3->isChecked());
+    QTest::mouseClick(page().blackAndWhiteBox, Qt::LeftButton);
+    QVERIFY(!page().colourBox->isChecked());
     QVERIFY(!reports().printSettings().colour);
-    QTest::mouseClick(page().check4, Qt::LeftButton);
-    QVERIFY(page().check3->isChecked());
+    QTest::mouseClick(page().blackAndWhiteBox, Qt::LeftButton);
+    QVERIFY(page().colourBox->isChecked());
     QVERIFY(reports().printSettings().colour);
-    QTest::mouseClick(page().check3, Qt::LeftButton);
-    QVERIFY(page().check4->isChecked());
+    QTest::mouseClick(page().colourBox, Qt::LeftButton);
+    QVERIFY(page().blackAndWhiteBox->isChecked());
     QVERIFY(!reports().printSettings().colour);
 
-    QTest::mouseClick(page().myButton5, Qt::LeftButton);
+    QTest::mouseClick(page().printButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.printer.settings.size(), 1);
     QVERIFY(!m_program->fakes.printer.settings[0].colour);
 }
@@ -270,7 +270,7 @@ void TestReportWindows::printsThroughQPrinterToPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(SystemPrinter::printOn(printer, *page().rtf->document(), reports().printSettings()));
+    QVERIFY(SystemPrinter::printOn(printer, *page().report->document(), reports().printSettings()));
 
     const QString boxes = QString::fromUtf8(runTool(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs}));
     const QRegularExpressionMatch size =
@@ -291,12 +291,12 @@ void TestReportWindows::blackAndWhitePdfIsGrey()
         QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
     listAndSelect(u"gruyere"_qs, 0);
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
-    QTest::mouseClick(page().check4, Qt::LeftButton);
+    QTest::mouseClick(page().blackAndWhiteBox, Qt::LeftButton);
     const QString pdf = m_program->folder.filePath(u"grey.pdf"_qs);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(SystemPrinter::printOn(printer, *page().rtf->document(), reports().printSettings()));
+    QVERIFY(SystemPrinter::printOn(printer, *page().report->document(), reports().printSettings()));
     QVERIFY(!hasColour(pdf));
     QVERIFY(QString::fromUtf8(runTool(u"pdftotext"_qs, {pdf, u"-"_qs})).contains(u"(col 31)"_qs));
 }

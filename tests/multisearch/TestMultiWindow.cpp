@@ -51,8 +51,8 @@ private:
     ConditionSearchLauncher& launcher() const { return *m_program->application.conditionSearch(); }
     QString cmcsPath(const QString& name) const { return m_program->folder.filePath(u"Cmcs/"_qs + name); }
     QString basePath() const { return RestrictionBase::path(AppFolder(m_program->folder.path())); }
-    void tick(int k) const { multi().lstSources->item(k - 1)->setCheckState(Qt::Checked); }
-    void click(int k) const { Q_EMIT multi().lstSources->itemClicked(multi().lstSources->item(k - 1)); }
+    void tick(int k) const { multi().componentList->item(k - 1)->setCheckState(Qt::Checked); }
+    void click(int k) const { Q_EMIT multi().componentList->itemClicked(multi().componentList->item(k - 1)); }
     QStringList conditionLines() const;
     // Ticks 30 under range 1, 42 under range 2 and 36 under range 4, as the committed file holds them.
     void buildThreeConditions();
@@ -104,7 +104,7 @@ void TestMultiWindow::buildThreeConditions()
 
 void TestMultiWindow::launchAndSearch()
 {
-    multi().myButton3->click();
+    multi().launchButton->click();
     launcher().searchAfterLaunch();
 }
 
@@ -127,34 +127,34 @@ void TestMultiWindow::tickSaveOpenLaunch()
 
     buildThreeConditions();
     QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;56;86.9"_qs, u"36;4;0;49;99.9"_qs}));
-    QCOMPARE(multi().combo1->count(), 3);
-    QCOMPARE(multi().combo1->itemText(1), multi().lstSources->item(41)->text());
-    QVERIFY(multi().command1->isEnabled());
+    QCOMPARE(multi().tickedComponentList->count(), 3);
+    QCOMPARE(multi().tickedComponentList->itemText(1), multi().componentList->item(41)->text());
+    QVERIFY(multi().saveButton->isEnabled());
 
     // Save under a name typed without extension.
     m_program->fakes.clock.current.setTime(QTime(14, 5, 33));
     m_program->fakes.prompts.filesToSave << cmcsPath(u"Ma liste"_qs);
-    multi().command1->click();
+    multi().saveButton->click();
     const FileDialogRequest& save = m_program->fakes.prompts.dialogs.constLast();
     QCOMPARE(save.proposedName, u"Multi-Conditionnel 14 05 33"_qs);
     QCOMPARE(save.filter, u"Fichiers (Multi-Conditionnel) (*.cmc)"_qs);
     QCOMPARE(TestFiles::readBytes(cmcsPath(u"Ma liste.cmc"_qs)), TestFiles::readBytes(kGolden));
-    QCOMPARE(multi().label11->text(), u"Ma liste"_qs);
+    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
 
-    multi().myButton8->click();
+    multi().emptyButton->click();
     QVERIFY(editor().conditions().isEmpty());
     QVERIFY(editor().tickedComponents().isEmpty());
-    QCOMPARE(multi().label11->text(), RestrictionBase::kName);
+    QCOMPARE(multi().conditionListName->text(), RestrictionBase::kName);
 
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"Ma liste.cmc"_qs);
-    multi().command2->click();
+    multi().openButton->click();
     QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;56;86.9"_qs, u"36;4;0;49;99.9"_qs}));
     QCOMPARE(editor().tickedComponents(), (QList<int>{30, 36, 42}));
-    QCOMPARE(multi().combo1->itemText(2), multi().lstSources->item(35)->text());
+    QCOMPARE(multi().tickedComponentList->itemText(2), multi().componentList->item(35)->text());
     QCOMPARE(editor().currentRange(), 4);
     QVERIFY(multi().rangeBox(4)->isChecked());
-    QVERIFY(multi().listView1->isVisible());
-    QCOMPARE(multi().label11->text(), u"Ma liste"_qs);
+    QVERIFY(multi().conditionList->isVisible());
+    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
 
     const int menuWidth = m_program->controls().lists.menuList->horizontalHeader()->sectionSize(5);
     const QString columnFile = m_program->folder.filePath(u"lst.col"_qs);
@@ -201,10 +201,10 @@ void TestMultiWindow::firstTickWarnsOnceAndProposesTheLowerRange()
     QCOMPARE(conditionLines(), QStringList{u"30;1;300;600;900"_qs});
     QCOMPARE(editor().tickedComponents(), QList<int>{30});
 
-    multi().lstSources->item(29)->setCheckState(Qt::Unchecked);
+    multi().componentList->item(29)->setCheckState(Qt::Unchecked);
     QVERIFY(editor().conditions().isEmpty());
-    QCOMPARE(multi().combo1->count(), 0);
-    QVERIFY(!multi().command1->isEnabled());
+    QCOMPARE(multi().tickedComponentList->count(), 0);
+    QVERIFY(!multi().saveButton->isEnabled());
     tick(1);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(conditionLines(), QStringList{u"01;1;3;6;9.4"_qs});
@@ -213,8 +213,8 @@ void TestMultiWindow::firstTickWarnsOnceAndProposesTheLowerRange()
 void TestMultiWindow::rangeTextsAndLabels()
 {
     click(30);
-    QCOMPARE(multi().label2->text(), multi().lstSources->item(29)->text());
-    QCOMPARE(multi().label7->text(), u"Maxi (900  -  Unité en (kcal)"_qs);
+    QCOMPARE(multi().currentComponent->text(), multi().componentList->item(29)->text());
+    QCOMPARE(multi().maximumAndUnit->text(), u"Maxi (900  -  Unité en (kcal)"_qs);
     QCOMPARE(multi().rangeLabel(1)->text(), u"de (=> 00.00) à (<= 300)"_qs);
     QCOMPARE(multi().rangeLabel(5)->text(), u"de (=> 450) à (<= 900)"_qs);
 
@@ -247,47 +247,47 @@ void TestMultiWindow::rightClickChangesThePointedRowsRange()
 {
     m_program->controls().side.windows.conditionSearchButton->click();
     buildThreeConditions();
-    multi().listView1->show();
-    QTableView* list = multi().listView1;
+    multi().conditionList->show();
+    QTableView* list = multi().conditionList;
     const QPoint second = list->visualRect(list->model()->index(1, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, second);
-    QVERIFY(multi().combo2->isVisible());
-    Q_EMIT multi().combo2->activated(4);
-    QVERIFY(!multi().combo2->isVisible());
+    QVERIFY(multi().rangeChoice->isVisible());
+    Q_EMIT multi().rangeChoice->activated(4);
+    QVERIFY(!multi().rangeChoice->isVisible());
     QCOMPARE(conditionLines()[1], u"42;5;28;56;86.9"_qs);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, second);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
-    QVERIFY(!multi().combo2->isVisible());
+    QVERIFY(!multi().rangeChoice->isVisible());
 
-    multi().picture1->click();
+    multi().conditionListToggle->click();
     QVERIFY(!list->isVisible());
-    multi().picture1->click();
+    multi().conditionListToggle->click();
     QVERIFY(list->isVisible());
 }
 
 void TestMultiWindow::counterFollowsTheTicks()
 {
     editor().countSelection();
-    QCOMPARE(multi().check4->checkState(), Qt::Unchecked);
-    QCOMPARE(multi().label11->text(), RestrictionBase::kName);
+    QCOMPARE(multi().selectAllBox->checkState(), Qt::Unchecked);
+    QCOMPARE(multi().conditionListName->text(), RestrictionBase::kName);
     multi().rangeBox(1)->setChecked(true);
     tick(5);
     tick(6);
     editor().countSelection();
-    QCOMPARE(multi().label10->text(), u"(2/61)  Sélections Actuellement"_qs);
-    QCOMPARE(multi().check4->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(multi().selectionCount->text(), u"(2/61)  Sélections Actuellement"_qs);
+    QCOMPARE(multi().selectAllBox->checkState(), Qt::PartiallyChecked);
 
     // The user unticks the box: every condition goes.
-    multi().check4->setCheckState(Qt::Unchecked);
+    multi().selectAllBox->setCheckState(Qt::Unchecked);
     QVERIFY(editor().conditions().isEmpty());
     QVERIFY(editor().tickedComponents().isEmpty());
-    QCOMPARE(multi().label10->text(), u"(0) Listes Sélectionnées Actuellement"_qs);
+    QCOMPARE(multi().selectionCount->text(), u"(0) Listes Sélectionnées Actuellement"_qs);
 }
 
 void TestMultiWindow::launchWithNothingTickedSaysSo()
 {
     m_program->controls().side.windows.conditionSearchButton->click();
-    multi().myButton3->click();
+    multi().launchButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Aucun Constituant à Rechercher..."_qs);
     QVERIFY(multi().isVisible());
@@ -297,7 +297,7 @@ void TestMultiWindow::rangeSixFirstFindsNothingAndOffersNothing()
 {
     QVERIFY(TestFiles::writeBytes(cmcsPath(u"six.cmc"_qs), "30;6;300;600;900;\t\r\n42;1;28;56;86.9;\t\r\n"));
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"six.cmc"_qs);
-    multi().command2->click();
+    multi().openButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 0);
     QCOMPARE(editor().tickedComponents(), (QList<int>{30, 42}));
     launchAndSearch();
@@ -311,7 +311,7 @@ void TestMultiWindow::offerAsksEveryTimeAndNoKeepsTheBase()
     const QByteArray earlier = "ORIGGPCD;\t\r\nune base d'avant;\t\r\n";
     QVERIFY(TestFiles::writeBytes(basePath(), earlier));
     m_program->fakes.prompts.filesToOpen << kGolden;
-    multi().command2->click();
+    multi().openButton->click();
 
     for (int search = 0; search < 2; ++search) {
         m_program->fakes.prompts.asked.clear();
@@ -343,7 +343,7 @@ void TestMultiWindow::baseButtonWritesWhatTheFoodListHolds()
     Q_EMIT categories->activated(categories->currentIndex());
     const int listed = m_program->workspace().foodList().rowCount();
     QVERIFY(listed > 0);
-    multi().myButton2->click();
+    multi().restrictionBaseButton->click();
     launcher().writeRestrictionBase();
     const QByteArray bytes = TestFiles::readBytes(basePath());
     QCOMPARE(bytes.count("\r\n"), listed + 1);
@@ -363,7 +363,7 @@ void TestMultiWindow::readErrorKeepsTheLinesBefore()
 {
     QVERIFY(TestFiles::writeBytes(cmcsPath(u"abime.cmc"_qs), "30;1;300;600;900;\t\r\n99;1;1;2;3;\t\r\n"));
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"abime.cmc"_qs);
-    multi().command2->click();
+    multi().openButton->click();
     QCOMPARE(conditionLines(), QStringList{u"30;1;300;600;900"_qs});
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].icon, PromptIcon::Critical);
@@ -372,15 +372,15 @@ void TestMultiWindow::readErrorKeepsTheLinesBefore()
 
 void TestMultiWindow::reloadWithNothingOpened()
 {
-    multi().myButton7->click();
+    multi().reloadButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Rien à Recharger puisque rien Ouvert..."_qs);
 
     m_program->fakes.prompts.filesToOpen << kGolden;
-    multi().command2->click();
-    multi().myButton8->click();
+    multi().openButton->click();
+    multi().emptyButton->click();
     m_program->fakes.prompts.asked.clear();
-    multi().myButton7->click(); // the list name is "Nouvelle Base de Restrictions": the file is read again
+    multi().reloadButton->click(); // the list name is "Nouvelle Base de Restrictions": the file is read again
     QCOMPARE(conditionLines().size(), 3);
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
 }

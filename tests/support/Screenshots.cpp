@@ -152,8 +152,8 @@ int main(int argc, char** argv)
     c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
     program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
-    quantity.text1->setText(u"150"_qs);
-    QTest::keyClick(quantity.text1, Qt::Key_Return);
+    quantity.quantityBox->setText(u"150"_qs);
+    QTest::keyClick(quantity.quantityBox, Qt::Key_Return);
     save(window, folder, u"menu"_qs);
 
     // The menu's report of every component; it is built 10 ms after its window shows.
@@ -173,14 +173,14 @@ int main(int argc, char** argv)
     MultiWindow& multi = *program.application.multi();
     for (const auto& [k, range] : {std::pair{30, 1}, std::pair{42, 2}, std::pair{36, 4}}) {
         multi.rangeBox(range)->setChecked(true);
-        QListWidgetItem* item = multi.componentList()->item(k - 1);
-        Q_EMIT multi.componentList()->itemClicked(item);
+        QListWidgetItem* item = multi.componentList->item(k - 1);
+        Q_EMIT multi.componentList->itemClicked(item);
         item->setCheckState(Qt::Checked);
     }
     QTest::qWait(600); // the counts, every 500 ms
     save(multi, folder, u"multi"_qs);
     program.fakes.prompts.answers << PromptAnswer::No;
-    multi.myButton3->click();
+    multi.launchButton->click();
     program.application.conditionSearch()->searchAfterLaunch();
     save(window, folder, u"condition-search"_qs);
 
