@@ -157,8 +157,12 @@ bool IndicesSession::isOutsideProgramFolder(const QString& path)
 SaveFlow::Result IndicesSession::saveAs(const FileChoice::SaveRequest& request,
                                         std::function<QString(const QString&)> write)
 {
-    SaveFlow::Steps steps{request, [this](const QString& path) { return isOutsideProgramFolder(path); },
-                          std::move(write)};
+    SaveFlow::Steps steps;
+    steps.request = request;
+    steps.accept = [this](const QString& path) {
+        return isOutsideProgramFolder(path);
+    };
+    steps.write = std::move(write);
     return SaveFlow::saveAs(m_services.prompts, m_services.clock, steps);
 }
 

@@ -7,9 +7,9 @@
 #include "indices/IndicesSession.h"
 #include "indices/IndicesTexts.h"
 #include "indices/InputKeyRules.h"
-#include "platform/FileChoice.h"
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
+#include "platform/SaveFlow.h"
 #include "platform/Sounds.h"
 #include "platform/Twips.h"
 #include "platform/TypedKey.h"
@@ -562,20 +562,19 @@ void IndicesWindow::setChartType(int type)
 
 void IndicesWindow::saveChart()
 {
-    const QString path =
-        FileChoice::chooseSavePath(m_services.prompts, m_services.clock,
-                                   {m_folder.filePath(u"Imgs"_qs), u"Image PNG (*.png);;Image SVG (*.svg)"_qs,
-                                    u".png"_qs, m_c.nameBox->text().trimmed() + u" Graphique"_qs});
-    if (path.isEmpty())
-        return;
-    if (const QString error = m_c.chart->saveImage(path); !error.isEmpty()) {
-        m_services.prompts.ask(
-            {u"Graphique non Enregistré..."_qs,
-             u"Le Graphique ("_qs + QDir::toNativeSeparators(path) + u") n'a pas pu être Enregistré :\r\n"_qs + error,
-             PromptIcon::Warning, PromptButtons::Ok});
-        return;
-    }
-    m_services.sounds.playFound();
+    SaveFlow::Steps steps;
+    steps.request = {m_folder.filePath(u"Imgs"_qs), u"Image PNG (*.png);;Image SVG (*.svg)"_qs, u".png"_qs,
+                     m_c.nameBox->text().trimmed() + u" Graphique"_qs};
+    steps.write = [this](const QString& path) {
+        return m_c.chart->saveImage(path);
+    };
+    steps.failure = {u"Graphique non Enregistré..."_qs, PromptIcon::Warning,
+                     [](const QString& path, const QString& description) {
+                         return u"Le Graphique ("_qs + QDir::toNativeSeparators(path) +
+                                u") n'a pas pu être Enregistré :\r\n"_qs + description;
+                     }};
+    if (SaveFlow::saveAs(m_services.prompts, m_services.clock, steps).outcome == SaveFlow::Outcome::Saved)
+        m_services.sounds.playFound();
 }
 
 void IndicesWindow::startCapture(QAbstractButton* button)

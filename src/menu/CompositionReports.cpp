@@ -4,8 +4,8 @@
 #include "menu/ReportSource.h"
 #include "platform/Clock.h"
 #include "platform/DocumentPrinting.h"
-#include "platform/FileChoice.h"
 #include "platform/Prompts.h"
+#include "platform/SaveFlow.h"
 #include "platform/WindowRules.h"
 
 #include <QAbstractButton>
@@ -171,17 +171,17 @@ QString CompositionReports::pdfName() const
 
 void CompositionReports::savePdf()
 {
-    const QString path = FileChoice::chooseSavePath(m_services.prompts, m_services.clock,
-                                                    {m_folder.filePath(u"Menus"_qs), u"Documents PDF (*.pdf)"_qs,
-                                                     u".pdf"_qs, pdfName().isEmpty() ? u"Détails"_qs : pdfName()});
-    if (path.isEmpty())
-        return;
-    const QString error = DocumentPrinting::writePdf(*m_window->report->document(), m_settings, path);
-    if (!error.isEmpty()) {
-        m_services.prompts.ask({u"Impossible d'Enregistrer..."_qs,
-                                u"Le Fichier PDF ("_qs + path + u") n'a pas pu être Enregistré :\r\n"_qs + error,
-                                PromptIcon::Warning, PromptButtons::Ok});
-    }
+    SaveFlow::Steps steps;
+    steps.request = {m_folder.filePath(u"Menus"_qs), u"Documents PDF (*.pdf)"_qs, u".pdf"_qs,
+                     pdfName().isEmpty() ? u"Détails"_qs : pdfName()};
+    steps.write = [this](const QString& path) {
+        return DocumentPrinting::writePdf(*m_window->report->document(), m_settings, path);
+    };
+    steps.failure = {u"Impossible d'Enregistrer..."_qs, PromptIcon::Warning,
+                     [](const QString& path, const QString& description) {
+                         return u"Le Fichier PDF ("_qs + path + u") n'a pas pu être Enregistré :\r\n"_qs + description;
+                     }};
+    SaveFlow::saveAs(m_services.prompts, m_services.clock, steps);
 }
 
 void CompositionReports::close()

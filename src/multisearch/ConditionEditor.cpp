@@ -9,6 +9,7 @@
 #include "multisearch/RestrictionBase.h"
 #include "platform/FileChoice.h"
 #include "platform/Prompts.h"
+#include "platform/SaveFlow.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -287,19 +288,19 @@ void ConditionEditor::launchSearch()
 
 void ConditionEditor::saveConditionList()
 {
-    const QString path = FileChoice::chooseSavePath(
-        m_services.prompts, m_services.clock,
-        {m_folder.filePath(u"Cmcs"_qs), kFilter, ConditionFile::kExtension, u"Multi-Conditionnel"_qs});
-    m_lastFile = path;
-    if (path.isEmpty())
+    SaveFlow::Steps steps;
+    steps.request = {m_folder.filePath(u"Cmcs"_qs), kFilter, ConditionFile::kExtension, u"Multi-Conditionnel"_qs};
+    steps.write = [this](const QString& path) {
+        return ConditionFile::write(path, m_conditions.conditions());
+    };
+    steps.failure.text = [](const QString& path, const QString& description) {
+        return QDir::toNativeSeparators(path) + u" :\r\n"_qs + description;
+    };
+    const SaveFlow::Result saved = SaveFlow::saveAs(m_services.prompts, m_services.clock, steps);
+    m_lastFile = saved.path;
+    if (saved.outcome != SaveFlow::Outcome::Saved)
         return;
-    if (const QString error = ConditionFile::write(path, m_conditions.conditions()); !error.isEmpty()) {
-        m_lastFile.clear();
-        m_services.prompts.ask({kApplicationTitle, QDir::toNativeSeparators(path) + u" :\r\n"_qs + error,
-                                PromptIcon::Critical, PromptButtons::Ok});
-        return;
-    }
-    setListName(FileChoice::bareName(path).value_or(QFileInfo(path).fileName()));
+    setListName(FileChoice::bareName(saved.path).value_or(QFileInfo(saved.path).fileName()));
 }
 
 void ConditionEditor::openConditionList()

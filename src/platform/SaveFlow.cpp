@@ -4,6 +4,15 @@
 
 namespace SaveFlow {
 
+namespace {
+
+void showFailure(Prompts& prompts, const FailureBox& box, const QString& text)
+{
+    prompts.ask({box.title, text, box.icon, PromptButtons::Ok});
+}
+
+} // namespace
+
 Result saveAs(Prompts& prompts, const Clock& clock, const Steps& steps)
 {
     const QString path = FileChoice::chooseSavePath(prompts, clock, steps.request);
@@ -13,7 +22,8 @@ Result saveAs(Prompts& prompts, const Clock& clock, const Steps& steps)
         return {Outcome::Refused, {}};
     // A failed save is said, so that nobody counts on a file that was not written.
     if (const QString error = steps.write(path); !error.isEmpty()) {
-        reportError(prompts, error);
+        const FailureBox& box = steps.failure;
+        showFailure(prompts, box, box.text ? box.text(path, error) : error);
         return {Outcome::Failed, {}};
     }
     return {Outcome::Saved, path};
@@ -21,7 +31,7 @@ Result saveAs(Prompts& prompts, const Clock& clock, const Steps& steps)
 
 void reportError(Prompts& prompts, const QString& description)
 {
-    prompts.ask({kApplicationTitle, description, PromptIcon::Critical, PromptButtons::Ok});
+    showFailure(prompts, FailureBox{}, description);
 }
 
 } // namespace SaveFlow

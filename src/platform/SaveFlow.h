@@ -12,12 +12,20 @@ class Prompts;
 
 namespace SaveFlow {
 
+// The box a failed write shows. Unset text: the system's description alone.
+struct FailureBox {
+    QString title = kApplicationTitle;
+    PromptIcon icon = PromptIcon::Critical;
+    std::function<QString(const QString& path, const QString& description)> text;
+};
+
 struct Steps {
     FileChoice::SaveRequest request;
     // Whether the chosen path may be written; it says why itself when not. Unset: any path.
     std::function<bool(const QString& path)> accept;
     // Writes the whole file; returns an empty string on success, else the system's description.
     std::function<QString(const QString& path)> write;
+    FailureBox failure;
 };
 
 enum class Outcome { Cancelled, Refused, Failed, Saved };

@@ -8,6 +8,7 @@
 #include "multisearch/ConditionSearchLauncher.h"
 #include "multisearch/MultiWindow.h"
 #include "multisearch/RestrictionBase.h"
+#include "platform/Prompts.h"
 
 #include "CliRun.h"
 #include "RunningProgram.h"
@@ -16,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void offerAsksEveryTimeAndNoKeepsTheBase();
     void baseButtonWritesWhatTheFoodListHolds();
     void readErrorKeepsTheLinesBefore();
+    void failedSaveSaysWhyAndKeepsTheListName();
     void reloadWithNothingOpened();
 
 private:
@@ -368,6 +372,28 @@ void TestMultiWindow::readErrorKeepsTheLinesBefore()
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].icon, PromptIcon::Critical);
     QVERIFY(m_program->fakes.prompts.asked[0].text.contains(u"ligne 2"_qs));
+}
+
+void TestMultiWindow::failedSaveSaysWhyAndKeepsTheListName()
+{
+    QVERIFY(TestFiles::writeBytes(cmcsPath(u"Ma liste.cmc"_qs), TestFiles::readBytes(kGolden)));
+    m_program->controls().side.windows.conditionSearchButton->click();
+    m_program->fakes.prompts.filesToOpen << cmcsPath(u"Ma liste.cmc"_qs);
+    multi().openButton->click();
+    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
+
+    // A folder that does not exist: the box names the file and gives the system's reason.
+    const QString path = cmcsPath(u"Absent/Autre.cmc"_qs);
+    m_program->fakes.prompts.asked.clear();
+    m_program->fakes.prompts.filesToSave << path;
+    multi().saveButton->click();
+    QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
+    const Prompt& box = m_program->fakes.prompts.asked[0];
+    QCOMPARE(box.title, kApplicationTitle);
+    QCOMPARE(box.icon, PromptIcon::Critical);
+    QCOMPARE(box.text, QDir::toNativeSeparators(path) + u" :\r\n"_qs + ConditionFile::write(path, {}));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
 }
 
 void TestMultiWindow::reloadWithNothingOpened()
