@@ -58,6 +58,10 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     resize(normalClientSize());
     WindowRules::centreOnScreen(this);
 
+    // The two counters reach one pixel into the button panel: drawn over it, their frames show whole.
+    m_controls.searchBar.resultCount->raise();
+    m_controls.searchBar.sourceCaption->raise();
+
     const ListArea& lists = m_controls.lists;
     lists.foodList->setModel(&workspace.foodList());
     lists.menuList->setModel(&workspace.menuList());
