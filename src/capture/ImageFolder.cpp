@@ -1,10 +1,10 @@
 #include "capture/ImageFolder.h"
 
+#include "platform/ImageFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace ImageFolder {
 
@@ -30,18 +30,7 @@ QString writeJpeg(const QImage& picture, const QString& path)
 {
     if (picture.isNull())
         return u"La fenêtre n'a pas pu être capturée."_qs;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "jpg");
-    writer.setQuality(100);
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        return writer.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return ImageFile::writeAtomically(picture, path, "jpg", 100);
 }
 
 QStringList images(const QString& folder)

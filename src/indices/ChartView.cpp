@@ -1,6 +1,7 @@
 #include "indices/ChartView.h"
 
 #include "foodbase/TextRules.h"
+#include "platform/ImageFile.h"
 #include "platform/Twips.h"
 
 #include <QBarCategoryAxis>
@@ -9,7 +10,6 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalStackedBarSeries>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPieSeries>
 #include <QSaveFile>
@@ -271,32 +271,27 @@ QStringList ChartView::valueLabels() const
 
 QString ChartView::saveImage(const QString& path)
 {
+    const QSize pictureSize = size();
+    if (!path.endsWith(u".svg"_qs, Qt::CaseInsensitive)) {
+        QImage picture(pictureSize, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        render(&painter);
+        painter.end();
+        return ImageFile::writeAtomically(picture, path, "png");
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QSize pictureSize = size();
-    if (path.endsWith(u".svg"_qs, Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(pictureSize);
-        svg.setViewBox(QRect(QPoint(0, 0), pictureSize));
-        svg.setTitle(m_settings.caption);
-        QPainter painter(&svg);
-        render(&painter);
-    } else {
-        QImage picture(pictureSize, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            render(&painter);
-        }
-        QImageWriter writer(&file, "png");
-        if (!writer.write(picture)) {
-            file.cancelWriting();
-            return writer.errorString();
-        }
-    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(pictureSize);
+    svg.setViewBox(QRect(QPoint(0, 0), pictureSize));
+    svg.setTitle(m_settings.caption);
+    QPainter painter(&svg);
+    render(&painter);
+    painter.end();
     if (!file.commit())
         return file.errorString();
     return {};
