@@ -16,11 +16,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void menuPrintButtonPointsToThePopup();
     void savesAsPdf();
     void printsThroughQPrinterToPdf();
+    void systemPrinterWithoutDefaultPrinterFails();
     void blackAndWhitePdfIsGrey();
     void cliReportEqualsTheWindow();
 
@@ -258,6 +261,14 @@ void TestReportWindows::savesAsPdf()
     QTest::mouseClick(page().pdfButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Impossible d'Enregistrer..."_qs);
+}
+
+void TestReportWindows::systemPrinterWithoutDefaultPrinterFails()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer: nothing is sent to it");
+    QTextDocument document(u"Calorama"_qs);
+    QVERIFY(!SystemPrinter().print(document, {}));
 }
 
 void TestReportWindows::printsThroughQPrinterToPdf()
