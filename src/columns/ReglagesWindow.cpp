@@ -16,12 +16,7 @@ namespace {
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tipTitle,
                     const QString& tipText, int top)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    setTitledToolTip(button, tipTitle, tipText);
-    placeInTwips(button, 4560, top, 2295, 495);
-    wrapCaption(button);
-    return button;
+    return captionedButton(parent, name, caption, tipTitle, tipText, {4560, top, 2295, 495});
 }
 
 } // namespace

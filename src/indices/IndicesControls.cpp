@@ -30,18 +30,6 @@ constexpr int kChartHeight = 5175;
 
 const QString kDarkBlue = u"#000080"_qs;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tipTitle,
-                    const QString& tipText, QRect twips)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!tipTitle.isEmpty() || !tipText.isEmpty())
-        setTitledToolTip(b, tipTitle, tipText);
-    placeInTwips(b, twips.x(), twips.y(), twips.width(), twips.height());
-    wrapCaption(b);
-    return b;
-}
-
 QToolButton* pictureButton(QWidget* parent, const char* name, const QString& picture, const QString& tipTitle,
                            const QString& tipText, QRect twips)
 {
@@ -143,14 +131,15 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     }
 
     const QString compute = u"Calculer:"_qs;
-    c.bodyFatButton = button(w, "Command2", u"Calculer IMG"_qs, compute,
-                             u"Cliquer ICI pour Calculer Votre Indice de Masse Grasse..."_qs, {2700, 1200, 1500, 375});
+    c.bodyFatButton =
+        captionedButton(w, "Command2", u"Calculer IMG"_qs, compute,
+                        u"Cliquer ICI pour Calculer Votre Indice de Masse Grasse..."_qs, {2700, 1200, 1500, 375});
     c.bodyMassButton =
-        button(w, "MyButton20", u"Calculer IMC"_qs, compute,
-               u"Cliquer ICI pour Calculer Votre Indice de Masse Corporelle..."_qs, {2700, 1620, 1500, 375});
+        captionedButton(w, "MyButton20", u"Calculer IMC"_qs, compute,
+                        u"Cliquer ICI pour Calculer Votre Indice de Masse Corporelle..."_qs, {2700, 1620, 1500, 375});
     c.metabolismButton =
-        button(w, "MyButton18", u"Calculer MB"_qs, compute,
-               u"Cliquer ICI pour Calculer Votre Métabolisme de Base (MB)..."_qs, {2700, 2040, 1500, 375});
+        captionedButton(w, "MyButton18", u"Calculer MB"_qs, compute,
+                        u"Cliquer ICI pour Calculer Votre Métabolisme de Base (MB)..."_qs, {2700, 2040, 1500, 375});
     c.bodyFatInfo =
         pictureButton(w, "MyButton15", u"info"_qs, u"IMG:"_qs, u"Voir l'Info sur l'IMG..."_qs, {4260, 1200, 375, 375});
     c.bodyMassInfo =
@@ -176,24 +165,27 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     italic.setItalic(true);
     hint->setFont(italic);
 
-    c.saveParameters = button(w, "MyButton11", u"Enregistrer Paramètres"_qs, u"Enregistrer:"_qs,
-                              u"Cliquer ICI pour Enregistrer ces Nouveaux Paramètres..."_qs, {120, 3300, 2235, 420});
-    c.openParameters = button(w, "MyButton9", u"Ouvrir des Paramètres"_qs, u"Paramètres:"_qs,
-                              u"Cliquer ICI pour Charger des Paramètres Enregistrés..."_qs, {2460, 3300, 2235, 420});
+    c.saveParameters =
+        captionedButton(w, "MyButton11", u"Enregistrer Paramètres"_qs, u"Enregistrer:"_qs,
+                        u"Cliquer ICI pour Enregistrer ces Nouveaux Paramètres..."_qs, {120, 3300, 2235, 420});
+    c.openParameters =
+        captionedButton(w, "MyButton9", u"Ouvrir des Paramètres"_qs, u"Paramètres:"_qs,
+                        u"Cliquer ICI pour Charger des Paramètres Enregistrés..."_qs, {2460, 3300, 2235, 420});
     c.reloadParameters = pictureButton(w, "MyButton12", u"reload-menu"_qs, u"Annuler mes Dernières Modifs:"_qs,
                                        u"Cliquer ICI pour Recharger le Dernier Fichier Demandé...(Si Enregistré)..."_qs,
                                        {120, 3780, 495, 495});
-    c.back = button(w, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
-                    u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, {720, 3810, 1635, 420});
+    c.back =
+        captionedButton(w, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
+                        u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, {720, 3810, 1635, 420});
     // The chart alone as a picture, for a report: beside "Retour", under "Ouvrir des Paramètres",
     // since the row under the chart has no room left. The chart's popup offers it too.
-    c.saveChartButton =
-        button(w, "saveChartButton", u"Enregistrer le graphique"_qs, u"Enregistrer le graphique:"_qs,
-               u"Cliquer ICI pour Enregistrer le Graphique seul en Image PNG ou SVG..."_qs, {2460, 3810, 2235, 420});
-    c.showImages = button(w, "MyButton13", u"Voir les Images Graphiques Enregistrées"_qs, u"Voir les Images:"_qs,
-                          QString(), {120, 4380, 2235, 555});
-    c.deleteImages = button(w, "MyButton14", u"Supprimer les Images Graphiques Enregistrées"_qs,
-                            u"Supprimer les Images:"_qs, QString(), {2460, 4380, 2235, 555});
+    c.saveChartButton = captionedButton(
+        w, "saveChartButton", u"Enregistrer le graphique"_qs, u"Enregistrer le graphique:"_qs,
+        u"Cliquer ICI pour Enregistrer le Graphique seul en Image PNG ou SVG..."_qs, {2460, 3810, 2235, 420});
+    c.showImages = captionedButton(w, "MyButton13", u"Voir les Images Graphiques Enregistrées"_qs,
+                                   u"Voir les Images:"_qs, QString(), {120, 4380, 2235, 555});
+    c.deleteImages = captionedButton(w, "MyButton14", u"Supprimer les Images Graphiques Enregistrées"_qs,
+                                     u"Supprimer les Images:"_qs, QString(), {2460, 4380, 2235, 555});
 
     c.note = new QLabel(w);
     c.note->setObjectName(u"noteCadre"_qs);
@@ -205,26 +197,27 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     c.note->setMouseTracking(true);
     placeInTwips(c.note, 120, 5040, 4575, 1620);
 
-    c.plusButton =
-        button(w, "MyButton22", u"Plus..."_qs, u"Dépenses Energétiques:"_qs,
-               u"Cliquer ICI pour Evaluer vos Dépenses Energétiques au Quotidien..."_qs, {4020, 6270, 615, 345});
+    c.plusButton = captionedButton(w, "MyButton22", u"Plus..."_qs, u"Dépenses Energétiques:"_qs,
+                                   u"Cliquer ICI pour Evaluer vos Dépenses Energétiques au Quotidien..."_qs,
+                                   {4020, 6270, 615, 345});
     c.plusButton->setMouseTracking(true);
 }
 
 void buildChartArea(IndicesControls& c, QWidget* w)
 {
-    c.goalLose = button(w, "MyButton25", u"Re-Calculer car j'aimerais Maigrir"_qs, u"Calculer pour Maigrir:"_qs,
+    c.goalLose =
+        captionedButton(w, "MyButton25", u"Re-Calculer car j'aimerais Maigrir"_qs, u"Calculer pour Maigrir:"_qs,
                         u"Cliquer ICI pour Re-Calculer les Calories que je ne devrais pas Dépasser en "
                         "Consommation..."_qs,
                         {12870, 720, 1515, 855});
-    c.goalKeep = button(w, "MyButton28", u"Re-Calculer car j'aimerais conserver mon Poids Actuel"_qs,
-                        u"Calculer pour ne rien Changer:"_qs,
-                        u"Cliquer ICI pour Re-Calculer les Calories que je devrais respecter au niveau "
-                        "Consommation..."_qs,
-                        {12870, 1680, 1515, 855});
-    c.goalGain = button(w, "MyButton29", u"Re-Calculer car j'aimerais Grossir"_qs, u"Calculer pour Grossir:"_qs,
-                        u"Cliquer ICI pour Re-Calculer les Calories Maxi que je devrais Consommer..."_qs,
-                        {12870, 2640, 1515, 855});
+    c.goalKeep = captionedButton(w, "MyButton28", u"Re-Calculer car j'aimerais conserver mon Poids Actuel"_qs,
+                                 u"Calculer pour ne rien Changer:"_qs,
+                                 u"Cliquer ICI pour Re-Calculer les Calories que je devrais respecter au niveau "
+                                 "Consommation..."_qs,
+                                 {12870, 1680, 1515, 855});
+    c.goalGain = captionedButton(
+        w, "MyButton29", u"Re-Calculer car j'aimerais Grossir"_qs, u"Calculer pour Grossir:"_qs,
+        u"Cliquer ICI pour Re-Calculer les Calories Maxi que je devrais Consommer..."_qs, {12870, 2640, 1515, 855});
     for (QPushButton* goal : {c.goalLose, c.goalKeep, c.goalGain}) {
         goal->setText(goal->text().replace(u'\n', u' '));
         wrapToWidth(goal);
@@ -253,13 +246,14 @@ void buildChartArea(IndicesControls& c, QWidget* w)
                  {"MyButton4", u"Secteur2D"_qs, 990}};
     int left = kChartLeft;
     for (int i = 0; i < 7; ++i) {
-        c.typeButtons[i] = button(w, types[i].name, types[i].caption, {}, {}, {left, 6270, types[i].width, 345});
+        c.typeButtons[i] =
+            captionedButton(w, types[i].name, types[i].caption, {}, {}, {left, 6270, types[i].width, 345});
         left += types[i].width + 30;
     }
     // The energy panel covers this row: it ends where the panel does.
-    c.captureButton = button(w, "MyButton19", u"Faire Image Graphique"_qs, u"Faire Image:"_qs,
-                             u"Cliquer ICI pour Enregistrer une Image de cette Page Indices (IMC - IMG)..."_qs,
-                             {left, 6270, kChartLeft + kChartWidth - left, 345});
+    c.captureButton = captionedButton(w, "MyButton19", u"Faire Image Graphique"_qs, u"Faire Image:"_qs,
+                                      u"Cliquer ICI pour Enregistrer une Image de cette Page Indices (IMC - IMG)..."_qs,
+                                      {left, 6270, kChartLeft + kChartWidth - left, 345});
 
     // The chart's popup saves it too, where the pointer already is.
     c.chartMenu = new QMenu(c.chart);
@@ -296,8 +290,8 @@ void buildEnergyPanel(IndicesControls& c, QWidget* w)
     label(p, u"Heures"_qs, {6240, 480, 555, 315}, Qt::AlignRight | Qt::AlignVCenter);
     c.hoursList = inputList(p, "Heures", 300, {6840, 480, 690, 315});
     c.addActivity =
-        button(p, "MyButton23", u"Ajouter cette Activité"_qs, u"Ajouter cette Plage:"_qs,
-               u"Cliquer ICI pour Ajouter cette Plage de Dépense Energétique..."_qs, {7680, 420, 1815, 420});
+        captionedButton(p, "MyButton23", u"Ajouter cette Activité"_qs, u"Ajouter cette Plage:"_qs,
+                        u"Cliquer ICI pour Ajouter cette Plage de Dépense Energétique..."_qs, {7680, 420, 1815, 420});
 
     c.energyList = new QTreeWidget(p);
     c.energyList->setObjectName(u"ListView1"_qs);
@@ -311,13 +305,14 @@ void buildEnergyPanel(IndicesControls& c, QWidget* w)
     c.energyMenu = new QMenu(c.energyList);
     c.energyMenu->setObjectName(u"mnMenu1"_qs);
 
-    c.clearList =
-        button(p, "MyButton24", u"Vider la Liste"_qs, u"Suppression Plages:"_qs,
-               u"Cliquer ICI pour Supprimer les Plages des Dépenses Energétiques..."_qs, {7680, 900, 1815, 420});
-    c.saveList = button(p, "MyButton26", u"Enregistrer Cette Liste"_qs, u"Enregistrer:"_qs,
+    c.clearList = captionedButton(p, "MyButton24", u"Vider la Liste"_qs, u"Suppression Plages:"_qs,
+                                  u"Cliquer ICI pour Supprimer les Plages des Dépenses Energétiques..."_qs,
+                                  {7680, 900, 1815, 420});
+    c.saveList =
+        captionedButton(p, "MyButton26", u"Enregistrer Cette Liste"_qs, u"Enregistrer:"_qs,
                         u"Cliquer ICI pour Enregistrer ces Nouveaux Paramètres..."_qs, {7680, 1380, 1815, 420});
-    c.openList = button(p, "MyButton27", u"Ouvrir la Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
-                        u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {7680, 1860, 1815, 420});
+    c.openList = captionedButton(p, "MyButton27", u"Ouvrir la Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
+                                 u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {7680, 1860, 1815, 420});
     c.energyCapture = pictureButton(p, "MyButton30", u"camera"_qs, u"Faire une Image:"_qs,
                                     u"Cliquer ICI pour Réaliser une Image du Moment..."_qs, {7680, 2400, 495, 495});
 

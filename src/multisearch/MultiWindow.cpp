@@ -35,17 +35,6 @@ QLabel* titleLabel(QWidget* parent, const QString& text, const char* name)
     return label;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tipTitle,
-                    const QString& tipText, QRect twips)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    setTitledToolTip(button, tipTitle, tipText);
-    placeInTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
-    wrapCaption(button);
-    return button;
-}
-
 QToolButton* pictureButton(QWidget* parent, const char* name, const QString& picture, const QString& tipTitle,
                            const QString& tipText, QRect twips)
 {
@@ -79,21 +68,23 @@ MultiWindow::MultiWindow(QWidget* parent)
     , conditionList(new QTableView(this))
     , rangeChoice(new QComboBox(this))
     , conditionListToggle(pictureButton(this, "Picture1", u"list-zones"_qs, {}, {}, {12255, 480, 495, 375}))
-    , saveButton(button(this, "Command1", u"Enregistrer cette Liste Conditionnelle"_qs, u"Enregistrer:"_qs,
-                        u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, {kRight, 3720, 2655, 495}))
-    , openButton(button(this, "Command2", u"Choisir dans ma Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
-                        u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {9135, 3720, 2520, 495}))
+    , saveButton(captionedButton(this, "Command1", u"Enregistrer cette Liste Conditionnelle"_qs, u"Enregistrer:"_qs,
+                                 u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, {kRight, 3720, 2655, 495}))
+    , openButton(captionedButton(this, "Command2", u"Choisir dans ma Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
+                                 u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {9135, 3720, 2520, 495}))
     , reloadButton(pictureButton(this, "MyButton7", u"reload-menu"_qs, u"Annuler mes Dernières Modifs:"_qs,
                                  u"Cliquer ICI pour Recharger le Dernier Fichier Demandé..."_qs,
                                  {11760, 3720, 495, 495}))
-    , launchButton(button(this, "MyButton3", u"Retour et Lancer ma Liste de Multi-Conditions"_qs,
-                          u"Recherche en Multi-Conditions:"_qs,
-                          u"Cliquer ICI pour Exécuter votre Recherche en Multi-Conditions pour votre Régime..."_qs,
-                          {kRight, 4320, 3720, 495}))
-    , emptyButton(button(this, "MyButton8", u"Vider cette Liste"_qs, u"Suppression Plages:"_qs,
-                         u"Cliquer ICI pour Supprimer les Plages de Recherches..."_qs, {10200, 4320, 1455, 495}))
-    , backButton(button(this, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
-                        u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, {10200, 4920, 1455, 495}))
+    , launchButton(captionedButton(
+          this, "MyButton3", u"Retour et Lancer ma Liste de Multi-Conditions"_qs, u"Recherche en Multi-Conditions:"_qs,
+          u"Cliquer ICI pour Exécuter votre Recherche en Multi-Conditions pour votre Régime..."_qs,
+          {kRight, 4320, 3720, 495}))
+    , emptyButton(captionedButton(this, "MyButton8", u"Vider cette Liste"_qs, u"Suppression Plages:"_qs,
+                                  u"Cliquer ICI pour Supprimer les Plages de Recherches..."_qs,
+                                  {10200, 4320, 1455, 495}))
+    , backButton(captionedButton(this, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
+                                 u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs,
+                                 {10200, 4920, 1455, 495}))
     , restrictionBaseButton(pictureButton(this, "MyButton2", u"create-base"_qs, u"Créer une Base de Données:"_qs,
                                           u"Cliquer ICI pour Créer une Nouvelle Base de Données..."_qs,
                                           {11760, 4320, 495, 495}))

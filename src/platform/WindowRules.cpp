@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -53,6 +54,18 @@ void centreOnScreen(QWidget* window)
 void setTitledToolTip(QWidget* widget, const QString& title, const QString& text)
 {
     widget->setToolTip(u"<b>"_qs + title.toHtmlEscaped() + u"</b><br>"_qs + text.toHtmlEscaped());
+}
+
+QPushButton* captionedButton(QWidget* parent, const char* name, const QString& caption, const QString& tipTitle,
+                             const QString& tipText, QRect twips)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    if (!tipTitle.isEmpty() || !tipText.isEmpty())
+        setTitledToolTip(button, tipTitle, tipText);
+    placeInTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
+    wrapCaption(button);
+    return button;
 }
 
 QFont timesFont(double points, bool bold, bool italic)

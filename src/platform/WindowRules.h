@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QAbstractButton;
 class QComboBox;
+class QPushButton;
 class QWidget;
 
 namespace WindowRules {
@@ -27,6 +29,11 @@ QFont timesFont(double points, bool bold = false, bool italic = false);
 // The program's default font for every window: MS Sans Serif 8.25, or the metric-compatible
 // Liberation Sans where it does not exist.
 void useProgramFont();
+
+// A button known by its identifier (`name`, its object name) and placed in twips, with a titled
+// tooltip when it has one and its caption broken over two lines when it does not fit on one.
+QPushButton* captionedButton(QWidget* parent, const char* name, const QString& caption, const QString& tipTitle,
+                             const QString& tipText, QRect twips);
 
 // Breaks a button's caption over two lines when it does not fit on one, as classic buttons do.
 void wrapCaption(QAbstractButton* button);
