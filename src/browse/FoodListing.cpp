@@ -4,6 +4,8 @@
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 
+#include <QStringMatcher>
+
 #include <array>
 
 namespace FoodListing {
@@ -15,8 +17,10 @@ const QString kPlain = u"AAAAAAaaaaaaOOOOOOooooooEEEEeeeeIIIIiiiiUUUUuuuuYyNnCc"
 
 // Every accented letter of the table is Latin-1 but "Ÿ": one look-up per character instead of a
 // walk through the accent table, which searching every name of the base at each query would pay.
+// The search also folds letter case, through a second table so as not to pay a case-folding call.
 struct AccentFolding {
     std::array<char16_t, 256> latin1{};
+    std::array<char16_t, 256> latin1CaseFolded{};
 
     AccentFolding()
     {
@@ -26,6 +30,8 @@ struct AccentFolding {
             if (kAccented[i].unicode() < 256)
                 latin1[kAccented[i].unicode()] = kPlain[i].unicode();
         }
+        for (int code = 0; code < 256; ++code)
+            latin1CaseFolded[code] = QChar(latin1[code]).toCaseFolded().unicode();
     }
 
     QChar fold(QChar ch) const
@@ -33,6 +39,13 @@ struct AccentFolding {
         if (ch.unicode() < 256)
             return latin1[ch.unicode()];
         return ch == u'Ÿ' ? QChar(u'Y') : ch;
+    }
+
+    QChar foldWithCase(QChar ch) const
+    {
+        if (ch.unicode() < 256)
+            return latin1CaseFolded[ch.unicode()];
+        return fold(ch).toCaseFolded();
     }
 };
 
@@ -50,7 +63,7 @@ void writeSearchKey(QStringView name, QString& key)
     key.resize(name.size());
     QChar* out = key.data();
     for (QChar ch : name)
-        *out++ = folding.fold(ch).toCaseFolded();
+        *out++ = folding.foldWithCase(ch);
 }
 
 } // namespace
@@ -99,10 +112,11 @@ Rows searchFoods(const FoodTable& table, const QString& query)
     const bool everything = query == u"toute la base";
     QString queryKey;
     writeSearchKey(query, queryKey);
+    const QStringMatcher matcher(queryKey);
     QString nameKey;
     auto matches = [&](const QString& name) {
         writeSearchKey(name, nameKey);
-        return nameKey.contains(queryKey);
+        return queryKey.isEmpty() || matcher.indexIn(nameKey) >= 0;
     };
     Rows rows;
     for (int row = 1; row < table.rowCount(); ++row) {

@@ -34,6 +34,17 @@ bool isDigit(QChar ch)
     return ch >= u'0' && ch <= u'9';
 }
 
+// Where "E-" or "e-" starts in the text, or -1. Searched by hand: Qt's case-insensitive search
+// cost more than the rest of a listed row put together.
+qsizetype exponentMarkPosition(QStringView text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if ((text[i] == u'E' || text[i] == u'e') && text[i + 1] == u'-')
+            return i;
+    }
+    return -1;
+}
+
 // A number as at most 15 significant digits: value = 0.d1d2…dn × 10^(exponent + 1).
 struct SignificantDigits {
     std::array<char, 15> digits{};
@@ -315,7 +326,7 @@ QString formatWithPattern(QStringView text, QStringView pattern)
 
 QString displayValue(const QString& cell)
 {
-    const qsizetype ePos = cell.indexOf(u"E-", 0, Qt::CaseInsensitive);
+    const qsizetype ePos = exponentMarkPosition(cell);
     if (ePos < 0)
         return cell;
 
