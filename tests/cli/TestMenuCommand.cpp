@@ -49,12 +49,15 @@ void TestMenuCommand::refusesBadInput()
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.lines.isEmpty());
 
-    // Totals beyond any double, an empty file, binary bytes: a message naming file and line.
+    // Totals beyond any double, an empty file, binary bytes: a message naming file and line. A
+    // totals cell of 36 million dashes once overflowed the width of its dash run: past the size
+    // bound, the file is refused whole.
     QTemporaryDir dir;
     const QList<std::pair<QByteArray, QString>> refused = {
         {TestFiles::dataBytes(u"menu_inf.men"_qs), u"ligne 1 : "_qs},
         {QByteArray(), QString()},
         {QByteArray(4096, '\xff') + ";" + QByteArray(100, '\x01') + ";\r\n", u"ligne 1 : "_qs},
+        {"Total = 0 grs;" + QByteArray(36'000'000, '-') + ";\r\n", u"le fichier dépasse la taille permise"_qs},
     };
     for (const auto& [bytes, reason] : refused) {
         const QString path = dir.filePath("Refus.men");
