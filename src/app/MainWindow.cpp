@@ -19,9 +19,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -32,9 +35,12 @@ namespace {
 const QString kCaption = u"Calorama...Créateur de Plats et de Menus Diététiques...Calculs de Masse Grasse - Masse "
                          "Corporelle - Métabolisme de Base - Dépenses Energétiques"_qs;
 
-// Letting window events run every 64 lines keeps the progress bar and the blinking label alive
-// without slowing the load down.
+// Letting window events run every 64 lines keeps the blinking label and the timers alive without
+// slowing the load down.
 constexpr int kLinesBetweenEvents = 64;
+// The bar and the line counter change at most once a screen frame: each new value of the bar
+// repaints it at once, and a repaint per percent took half the start-up.
+constexpr qint64 kMillisecondsBetweenProgressShows = 16;
 
 QSize normalClientSize()
 {
@@ -52,8 +58,9 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     setObjectName(u"regime"_qs);
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(u":/pictures/app-icon.svg"_qs));
-    setAutoFillBackground(true);
-    setStyleSheet(u"MainWindow { background: white; }"_qs);
+    // The white background is painted here rather than by a style sheet: a sheet on the window
+    // would send every control's construction and painting through the style-sheet engine.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     WindowRules::removeCloseCommand(this);
     resize(normalClientSize());
     WindowRules::centreOnScreen(this);
@@ -157,12 +164,17 @@ bool MainWindow::readFoodTable(OnFailure onFailure)
 
     const QString path = m_workspace.baseFile();
     FoodFileReader reader(path);
-    reader.setProgress([this](int row, int rowCount) {
-        m_controls.searchBar.loadProgress->setValue(int(qint64(row) * 100 / rowCount));
-        if (row % kLinesBetweenEvents == 0) {
+    QElapsedTimer sinceProgressShown;
+    sinceProgressShown.start();
+    reader.setProgress([this, &sinceProgressShown](int row, int rowCount) {
+        if (row % kLinesBetweenEvents != 0)
+            return;
+        if (row == 0 || sinceProgressShown.elapsed() >= kMillisecondsBetweenProgressShows) {
+            m_controls.searchBar.loadProgress->setValue(int(qint64(row) * 100 / rowCount));
             m_controls.loading.loadedRowCount->setText(QString::number(row));
-            QCoreApplication::processEvents();
+            sinceProgressShown.restart();
         }
+        QCoreApplication::processEvents();
     });
     std::optional<FoodTable> table = reader.read();
     if (!table) {
@@ -257,6 +269,11 @@ void MainWindow::blinkBaseName()
     const bool shown = m_baseNameFade->opacity() > 0;
     m_baseNameFade->setOpacity(shown ? 0 : 1);
     m_baseNameBlinkTimer.start(shown ? 200 : 1000);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), Qt::white);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -36,6 +36,7 @@ public:
     void blinkBaseName();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
