@@ -37,11 +37,16 @@ QLabel* picture(QWidget* parent, const QString& resource, int left, int top, int
     return picture;
 }
 
-QTableView* reportList(QWidget* parent, const QString& text, const QString& background)
+// The colours go through the palette: a style sheet would send the painting of every cell
+// through the style-sheet engine.
+QTableView* reportList(QWidget* parent, const QColor& text, const QColor& background)
 {
     auto* list = new QTableView(parent);
     list->setFont(timesFont(9.75));
-    list->setStyleSheet(u"QTableView { color: %1; background-color: %2; }"_qs.arg(text, background));
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Text, text);
+    colours.setColor(QPalette::Base, background);
+    list->setPalette(colours);
     list->setShowGrid(false);
     list->setWordWrap(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -240,9 +245,9 @@ void buildSearchBar(SearchBar& c, QWidget* window)
 
 void buildListArea(ListArea& c, QWidget* window)
 {
-    c.foodList = named(reportList(window, rgb(255, 255, 255), rgb(64, 64, 64)), u"ListView2");
+    c.foodList = named(reportList(window, QColor(255, 255, 255), QColor(64, 64, 64)), u"ListView2");
     placeInTwips(c.foodList, 120, 1200, 14055, 3495);
-    c.menuList = named(reportList(window, rgb(0, 0, 128), rgb(255, 255, 192)), u"ListView1");
+    c.menuList = named(reportList(window, QColor(0, 0, 128), QColor(255, 255, 192)), u"ListView1");
     placeInTwips(c.menuList, 120, 5280, 14055, 2775);
     // The totals row's dash runs are cut to their column's width: no ellipsis after them.
     c.menuList->setTextElideMode(Qt::ElideNone);
