@@ -13,7 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir dir;
-    static FakeClock clock;
+    // One clock per input: it records every wait, and a clock kept across millions of inputs
+    // grew past the fuzzer's allocation limit.
+    FakeClock clock;
     QDir folder(dir.path());
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(dir.path() + u'/' + name);
