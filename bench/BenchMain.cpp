@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -77,6 +78,16 @@ int main(int argc, char* argv[])
     const double load = medianMilliseconds(
         21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
     report("LoadFoodTable (embedded table, core; goal 3x floor)", load, 15);
+    // Where the load's time goes beyond the floor: building the table, then freeing its cells.
+    std::optional<FoodTable> loaded;
+    report("  of which reading it into the table",
+           medianMilliseconds(
+               21, [&] { loaded.reset(); }, [&] { loaded = FoodFileReader(EmbeddedFiles::kFoodTable).read(); }),
+           0);
+    report("  of which freeing the table",
+           medianMilliseconds(
+               21, [&] { loaded = FoodFileReader(EmbeddedFiles::kFoodTable).read(); }, [&] { loaded.reset(); }),
+           0);
 
     // Energy up to 300 kcal, then proteins from 28 to 56 g, then lipids up to 49 g: most foods go.
     const FoodTable table = *FoodFileReader(EmbeddedFiles::kFoodTable).read();
