@@ -66,6 +66,11 @@ void splitEmbeddedTable()
         std::printf("the embedded table is empty\n");
 }
 
+std::optional<FoodTable> readEmbeddedTable()
+{
+    return FoodFileReader(EmbeddedFiles::kFoodTable).read();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -76,21 +81,21 @@ int main(int argc, char* argv[])
         21, [] {}, splitEmbeddedTable);
     report("floor: read and split the embedded table", g_floor, 0);
     const double load = medianMilliseconds(
-        21, [] {}, [] { FoodFileReader(EmbeddedFiles::kFoodTable).read(); });
+        21, [] {}, [] { readEmbeddedTable(); });
     report("LoadFoodTable (embedded table, core; goal 3x floor)", load, 15);
     // Where the load's time goes beyond the floor: building the table, then freeing its cells.
     std::optional<FoodTable> loaded;
     report("  of which reading it into the table",
            medianMilliseconds(
-               21, [&] { loaded.reset(); }, [&] { loaded = FoodFileReader(EmbeddedFiles::kFoodTable).read(); }),
+               21, [&] { loaded.reset(); }, [&] { loaded = readEmbeddedTable(); }),
            0);
     report("  of which freeing the table",
            medianMilliseconds(
-               21, [&] { loaded = FoodFileReader(EmbeddedFiles::kFoodTable).read(); }, [&] { loaded.reset(); }),
+               21, [&] { loaded = readEmbeddedTable(); }, [&] { loaded.reset(); }),
            0);
 
     // Energy up to 300 kcal, then proteins from 28 to 56 g, then lipids up to 49 g: most foods go.
-    const FoodTable table = *FoodFileReader(EmbeddedFiles::kFoodTable).read();
+    const FoodTable table = *readEmbeddedTable();
     const QList<Condition> conditions = {{u"30"_qs, u"1"_qs, u"300"_qs, u"600"_qs, u"900"_qs, {}},
                                          {u"42"_qs, u"2"_qs, u"28"_qs, u"56"_qs, u"86.9"_qs, {}},
                                          {u"36"_qs, u"4"_qs, u"0"_qs, u"49"_qs, u"99.9"_qs, {}}};
