@@ -48,6 +48,18 @@ QString DietTypeSession::sheetPath() const
     return DietFiles::sheetPath(m_workspace.folder(), m_chosen);
 }
 
+bool DietTypeSession::followShownSheet(const QString& path)
+{
+    const QFileInfo shown(path);
+    for (const QString& entry : std::as_const(m_entries)) {
+        if (QFileInfo(DietFiles::sheetPath(m_workspace.folder(), entry)) == shown) {
+            m_chosen = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
 DietTypeSession::BaseCopyResult DietTypeSession::copyChosenBase()
 {
     const QString base = DietFiles::basePath(m_workspace.folder(), m_chosen);

@@ -23,6 +23,10 @@ public:
     void buildEntries();
     void choose(const QString& entry);
     QString sheetPath() const;
+    // The browser came to show the file at `path` (Back, Forward, a link): its entry becomes the one
+    // chosen, so that the base applied is the one of the sheet in view. False when the file is no
+    // entry's sheet.
+    bool followShownSheet(const QString& path);
 
     enum class BaseCopy { Copied, NoBase, Failed };
     struct BaseCopyResult {

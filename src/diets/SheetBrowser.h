@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QUrl;
@@ -21,6 +22,11 @@ public:
     virtual bool goBack() = 0;
     virtual bool goForward() = 0;
     virtual void reload() = 0;
+
+    // Called with the address of each page the view comes to show, whether loaded, reached by
+    // Back or Forward, or by a link.
+    using PageShown = std::function<void(const QUrl& url)>;
+    virtual void onPageShown(PageShown handler) = 0;
 
     // Loads the module and makes a browser in `parent`; null, with `error` set, when the module
     // cannot be loaded.

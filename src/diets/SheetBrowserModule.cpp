@@ -30,6 +30,10 @@ public:
         return true;
     }
     void reload() override { m_view->reload(); }
+    void onPageShown(PageShown handler) override
+    {
+        QObject::connect(m_view, &QWebEngineView::urlChanged, m_view, std::move(handler));
+    }
 
 private:
     QWebEngineView* m_view;

@@ -157,7 +157,13 @@ void TypeRegimeWindow::showChosenEntry(bool wait)
     if (wait)
         m_workspace.services().clock.waitSeconds(1);
     showSheet();
+    showApplyButton();
+}
+
+void TypeRegimeWindow::showApplyButton()
+{
     const QString& entry = m_session.chosenEntry();
+    m_baseSelector->setCurrentText(entry);
     const QString firstLine = entry == BaseNames::kFullTable
                                   ? u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données"_qs
                                   : u"Me Proposer une Liste d'Aliments Correspondant à cette Base de Données..."_qs;
@@ -165,6 +171,16 @@ void TypeRegimeWindow::showChosenEntry(bool wait)
     placeBrowser();
     m_applyButton->show();
     m_applyButton->raise();
+}
+
+void TypeRegimeWindow::followShownPage(const QUrl& url)
+{
+    // After Back, Forward or a link, the selector and the button name the sheet in view; a page
+    // that is no diet's sheet offers no base to apply.
+    if (url.isLocalFile() && m_session.followShownSheet(url.toLocalFile()))
+        showApplyButton();
+    else
+        m_applyButton->hide();
 }
 
 void TypeRegimeWindow::showSheet()
@@ -202,6 +218,7 @@ void TypeRegimeWindow::createBrowser()
         m_browserUnavailable->show();
         return;
     }
+    m_web->onPageShown([this](const QUrl& url) { followShownPage(url); });
     m_web->view()->setGeometry(m_browserArea->rect());
     m_web->view()->show();
     m_applyButton->raise();

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QUrl;
 class SheetBrowser;
 class Workspace;
 
@@ -50,6 +51,8 @@ private:
     void buildControls();
     // Shows the chosen entry in the selector, its sheet and the button that applies its base.
     void showChosenEntry(bool wait);
+    void showApplyButton();
+    void followShownPage(const QUrl& url);
     void showSheet();
     void createBrowser();
     void applyBase();

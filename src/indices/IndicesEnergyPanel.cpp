@@ -60,6 +60,9 @@ void IndicesEnergyPanel::fillLists()
 void IndicesEnergyPanel::connectControls()
 {
     m_c.plusButton->installEventFilter(this);
+    // The full caption covers the bottom of the note: it lasts only while the pointer is on the
+    // button, and goes once the button has opened or closed the panel.
+    connect(m_c.plusButton, &QPushButton::clicked, this, &IndicesEnergyPanel::narrowPlusButton);
     connect(m_c.activityList, &QComboBox::currentTextChanged, this, [this](const QString& name) {
         m_c.hideHoursEditor();
         m_session.selectActivity(name);
@@ -205,5 +208,7 @@ bool IndicesEnergyPanel::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    if (watched == m_c.plusButton && event->type() == QEvent::Leave)
+        narrowPlusButton();
     return QObject::eventFilter(watched, event);
 }

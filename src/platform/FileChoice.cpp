@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace FileChoice {
 
@@ -16,6 +17,14 @@ Prompt replaceFilePrompt(const QString& path)
                 u") éxiste Déjà...!\r\nConfirmez son Remplacement en Cliquant sur (OK)\r\nou, Changer le Répertoire "
                 "de Destination...\r\nou, Rebaptisez-le en Cliquant sur (Annuler)...!"_qs,
             PromptIcon::Warning, PromptButtons::OkCancel};
+}
+
+// The extension a filter such as "Image SVG (*.svg)" names, or `fallback` when it names none.
+QString extensionOf(const QString& filter, const QString& fallback)
+{
+    static const QRegularExpression pattern(u"\\(\\*(\\.\\w+)"_qs);
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : fallback;
 }
 
 } // namespace
@@ -33,11 +42,13 @@ QString chooseSavePath(Prompts& prompts, const Clock& clock, const SaveRequest& 
         const FileDialogRequest dialog{
             u"Enregistrer sous...(vous pouvez modifier le Nom du Fichier si vous le désirez...)"_qs, request.folder,
             proposedName(request.nameStart, clock.now().time()), request.filter};
-        QString path = prompts.chooseFileToSave(dialog);
-        if (path.isEmpty())
+        const SaveChoice choice = prompts.chooseFileToSave(dialog);
+        if (choice.path.isEmpty())
             return {};
+        // A typed extension wins; a bare name takes the one of the filter chosen beside it.
+        QString path = choice.path;
         if (!QFileInfo(path).fileName().contains(u'.'))
-            path += request.extension;
+            path += extensionOf(choice.filter, request.extension);
         if (!QFileInfo::exists(path) || prompts.ask(replaceFilePrompt(path)) == PromptAnswer::Ok)
             return path;
     }

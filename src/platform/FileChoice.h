@@ -17,8 +17,8 @@ QString proposedName(const QString& nameStart, const QTime& time);
 
 struct SaveRequest {
     QString folder;
-    QString filter;    // e.g. "Fichiers (Paramètres) (*.par)"
-    QString extension; // added to a name typed without one, e.g. ".par"
+    QString filter;    // e.g. "Fichiers (Paramètres) (*.par)", or several joined by ";;"
+    QString extension; // added to a name typed without one when the chosen filter names none, e.g. ".par"
     QString nameStart; // e.g. the name box's text, or "Menu"
 };
 

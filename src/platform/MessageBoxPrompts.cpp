@@ -69,12 +69,14 @@ QString MessageBoxPrompts::chooseFileToOpen(const FileDialogRequest& request)
                                         QDir(request.folder).filePath(request.proposedName), request.filter);
 }
 
-QString MessageBoxPrompts::chooseFileToSave(const FileDialogRequest& request)
+SaveChoice MessageBoxPrompts::chooseFileToSave(const FileDialogRequest& request)
 {
+    SaveChoice choice;
     // The program asks its own overwrite question, worded for each kind of file.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
-                                        QDir(request.folder).filePath(request.proposedName), request.filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    choice.path = QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
+                                               QDir(request.folder).filePath(request.proposedName), request.filter,
+                                               &choice.filter, QFileDialog::DontConfirmOverwrite);
+    return choice;
 }
 
 QString MessageBoxPrompts::documentsFolder() const

@@ -7,6 +7,6 @@ class MessageBoxPrompts final : public Prompts {
 public:
     PromptAnswer ask(const Prompt& prompt) override;
     QString chooseFileToOpen(const FileDialogRequest& request) override;
-    QString chooseFileToSave(const FileDialogRequest& request) override;
+    SaveChoice chooseFileToSave(const FileDialogRequest& request) override;
     QString documentsFolder() const override;
 };

@@ -22,7 +22,13 @@ struct FileDialogRequest {
     QString title;
     QString folder;
     QString proposedName;
-    QString filter; // e.g. "Menus (*.men)"
+    QString filter; // e.g. "Menus (*.men)"; several are joined by ";;"
+};
+
+// What the save dialog answered: the path typed or picked, and the filter chosen beside it.
+struct SaveChoice {
+    QString path; // empty when the user cancelled
+    QString filter;
 };
 
 class Prompts {
@@ -32,7 +38,7 @@ public:
     virtual PromptAnswer ask(const Prompt& prompt) = 0;
     // The chosen path, or an empty string when the user cancelled.
     virtual QString chooseFileToOpen(const FileDialogRequest& request) = 0;
-    virtual QString chooseFileToSave(const FileDialogRequest& request) = 0;
+    virtual SaveChoice chooseFileToSave(const FileDialogRequest& request) = 0;
     // Where the user keeps documents, proposed for files meant to leave the program (a PDF);
     // empty when the desktop names none.
     virtual QString documentsFolder() const = 0;

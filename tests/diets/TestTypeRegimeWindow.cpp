@@ -46,6 +46,7 @@ private Q_SLOTS:
     void badBaseIsRefusedBeforeAnythingIsCopied();
     void retourSetsTheResultTooltip();
     void browserShowsAShippedSheet();
+    void backAndForwardMoveTheSelectorAndTheButton();
 
 private:
     void choose(const QString& entry);
@@ -268,6 +269,30 @@ void TestTypeRegimeWindow::browserShowsAShippedSheet()
     window().findChild<QToolButton*>(u"MyButton3"_qs)->click();
     QCOMPARE(m_program->fakes.prompts.asked.last().title, u"Page Suivante Demandée..."_qs);
     QCOMPARE(m_program->fakes.prompts.asked.last().text, u"Vous êtes sur la Dernière Page Visitée...!"_qs);
+}
+
+void TestTypeRegimeWindow::backAndForwardMoveTheSelectorAndTheButton()
+{
+    QVERIFY(m_program->start());
+    openFromMainWindow();
+    auto* web = qobject_cast<QWebEngineView*>(window().browser());
+    QVERIFY(web);
+    QTRY_COMPARE_WITH_TIMEOUT(web->title(), BaseNames::kFullTable, 30000);
+    choose(kHyposode);
+    QTRY_COMPARE_WITH_TIMEOUT(web->title(), kHyposode, 30000);
+
+    const struct {
+        const char* button;
+        QString entry;
+    } steps[] = {{"MyButton2", BaseNames::kFullTable}, {"MyButton3", kHyposode}};
+    for (const auto& step : steps) {
+        window().findChild<QToolButton*>(QLatin1String(step.button))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(web->title(), step.entry, 30000);
+        QTRY_COMPARE(window().selector()->currentText(), step.entry);
+        QCOMPARE(window().session().chosenEntry(), step.entry);
+        QVERIFY(window().applyButton()->isVisible());
+        QVERIFY(window().applyButton()->text().endsWith(u'(' + step.entry + u')'));
+    }
 }
 
 CALORAMA_TEST_MAIN(TestTypeRegimeWindow)

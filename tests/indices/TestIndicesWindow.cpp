@@ -59,6 +59,7 @@ private Q_SLOTS:
     void imageFolderIsOpened();
     void chartIsSavedAsSvgWithItsTexts();
     void chartIsSavedAsPngFromItsButton();
+    void chosenFilterDecidesTheFormatOfABareName();
     void openedTwiceFromTheMainWindowKeepsTheFirstVisit();
 
 private:
@@ -290,6 +291,18 @@ void TestIndicesWindow::plusButtonWidensAndNarrows()
     QCOMPARE(plus->width(), Twips::toPixels(4335));
     QVERIFY(plus->text().startsWith(u"Evaluer et Construisez"));
     moveOver(m_window->controls().note);
+    QCOMPARE(plus->width(), Twips::toPixels(615));
+    QCOMPARE(plus->text(), u"Plus..."_qs);
+
+    // The wide caption covers the note's last lines: it goes when the pointer leaves, and once the
+    // click has opened the panel.
+    moveOver(plus);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(plus, &leave);
+    QCOMPARE(plus->width(), Twips::toPixels(615));
+    moveOver(plus);
+    plus->click();
+    QVERIFY(m_window->controls().energyPanel->isVisible());
     QCOMPARE(plus->width(), Twips::toPixels(615));
     QCOMPARE(plus->text(), u"Plus..."_qs);
 }
@@ -575,6 +588,23 @@ void TestIndicesWindow::chartIsSavedAsPngFromItsButton()
     const QImage image(path);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), m_window->controls().chart->size());
+}
+
+void TestIndicesWindow::chosenFilterDecidesTheFormatOfABareName()
+{
+    const QString bare = m_folder->filePath(u"Imgs/graphique"_qs);
+    const QString typed = m_folder->filePath(u"Imgs/tapé.png"_qs);
+    m_fakes->prompts.filesToSave = {bare, typed};
+    m_fakes->prompts.filtersToChoose = {u"Image SVG (*.svg)"_qs, u"Image SVG (*.svg)"_qs};
+    control("saveChartButton")->click();
+    control("saveChartButton")->click();
+
+    QFile svg(bare + u".svg"_qs);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<svg"));
+    QVERIFY(!QFile::exists(bare + u".png"_qs));
+    // A typed extension wins over the filter.
+    QVERIFY(!QImage(typed).isNull());
 }
 
 void TestIndicesWindow::openedTwiceFromTheMainWindowKeepsTheFirstVisit()

@@ -32,10 +32,14 @@ QString FakePrompts::chooseFileToOpen(const FileDialogRequest& request)
     return filesToOpen.isEmpty() ? QString() : filesToOpen.takeFirst();
 }
 
-QString FakePrompts::chooseFileToSave(const FileDialogRequest& request)
+SaveChoice FakePrompts::chooseFileToSave(const FileDialogRequest& request)
 {
     dialogs << request;
-    return filesToSave.isEmpty() ? QString() : filesToSave.takeFirst();
+    if (filesToSave.isEmpty())
+        return {};
+    const QString filter =
+        filtersToChoose.isEmpty() ? request.filter.section(u";;"_qs, 0, 0) : filtersToChoose.takeFirst();
+    return {filesToSave.takeFirst(), filter};
 }
 
 void FakeClock::waitSeconds(int seconds)

@@ -19,14 +19,15 @@ public:
     QList<PromptAnswer> answers;
     QStringList filesToOpen;
     QStringList filesToSave;
-    QString documents; // the documents folder, none unless a test names one
+    QStringList filtersToChoose; // the filter chosen with each saved file; unset: the first one offered
+    QString documents;           // the documents folder, none unless a test names one
 
     QList<Prompt> asked;
     QList<FileDialogRequest> dialogs;
 
     PromptAnswer ask(const Prompt& prompt) override;
     QString chooseFileToOpen(const FileDialogRequest& request) override;
-    QString chooseFileToSave(const FileDialogRequest& request) override;
+    SaveChoice chooseFileToSave(const FileDialogRequest& request) override;
     QString documentsFolder() const override { return documents; }
 };
 

@@ -31,6 +31,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -85,7 +86,11 @@ void saveIndicesWindow(RunningProgram& program, const QString& folder)
     indices.findChild<QPushButton*>(u"Command2"_qs)->click();
     save(indices, folder, u"indices-pie"_qs);
 
-    indices.findChild<QPushButton*>(u"MyButton22"_qs)->click(); // the energy panel
+    // The energy panel, opened as a user does: "Plus..." widens under the pointer, then is clicked.
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), c.plusButton->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c.plusButton, &move);
+    c.plusButton->click();
     const std::pair<QString, QString> day[] = {
         {u"Travail de Bureau"_qs, u"8"_qs},
         {u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs, u"8"_qs},
