@@ -6,7 +6,7 @@
 #include "bilan/BilanSession.h"
 #include "bilan/BilanWindow.h"
 #include "browse/FoodBrowser.h"
-#include "columns/ColumnSelector.h"
+#include "columns/ColumnChoiceSession.h"
 #include "columns/ReglagesWindow.h"
 #include "compare/BestSourcesWindow.h"
 #include "compare/ComparisonSession.h"
@@ -76,7 +76,8 @@ bool Application::start()
     WindowRules::useProgramFont();
 
     // These windows exist before the first load, which fills their lists and reads the base name.
-    m_reglages = std::make_unique<ReglagesWindow>();
+    m_columnChoice = std::make_unique<ColumnChoiceSession>(*m_workspace, WindowRules::listTextWidth);
+    m_reglages = std::make_unique<ReglagesWindow>(*m_columnChoice);
     m_multi = std::make_unique<MultiWindow>();
     m_typeRegime = std::make_unique<TypeRegimeWindow>(*m_workspace);
 
@@ -85,10 +86,7 @@ bool Application::start()
     const MainWindowControls& controls = m_mainWindow->controls();
     m_foodBrowser =
         new FoodBrowser(*m_workspace, controls.searchBar, controls.lists, controls.side.columns, m_mainWindow.get());
-    m_columnSelector = new ColumnSelector(*m_reglages, *m_workspace, controls.side.columns);
-    giveWayTo(m_columnSelector, &ColumnSelector::opened, &ColumnSelector::finished);
-    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, &m_columnSelector->checklist(),
-                     &ComponentChecklist::setCaptions);
+    connectColumnChoice(controls.side.columns);
     m_menuController = new MenuController(*m_workspace, controls.lists, controls.side.menus, m_mainWindow.get());
     giveWayTo(m_menuController, &MenuController::quantityWindowOpened, &MenuController::quantityWindowFinished);
     QObject::connect(m_foodBrowser, &FoodBrowser::addToMenuRequested, m_menuController, &MenuController::addFoodToMenu);
@@ -135,8 +133,23 @@ void Application::followUpLoadNow()
 
 void Application::followUpLoad()
 {
-    m_columnSelector->loadColumnSelection();
+    m_columnChoice->loadColumnSelection();
     m_foodBrowser->colourComponentColumns();
+}
+
+void Application::connectColumnChoice(const ColumnButtons& buttons)
+{
+    ColumnChoiceSession* session = m_columnChoice.get();
+    giveWayTo(session, &ColumnChoiceSession::opened, &ColumnChoiceSession::finished);
+    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, &session->checklist(),
+                     &ComponentChecklist::setCaptions);
+    QObject::connect(buttons.columnChoiceButton, &QPushButton::clicked, session, &ColumnChoiceSession::open);
+    QObject::connect(buttons.myColumnsButton, &QToolButton::clicked, session, &ColumnChoiceSession::resetMyColumns);
+    QObject::connect(session, &ColumnChoiceSession::savedListRead, buttons.myColumnsButton, [buttons](int count) {
+        WindowRules::setTitledToolTip(buttons.myColumnsButton, u"Liste dans (Réglages):"_qs,
+                                      u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de (%1) Colonnes à "
+                                      "Afficher et Enregistrée au paravant..."_qs.arg(count));
+    });
 }
 
 void Application::connectConditionSearch(const MainWindowControls& controls)

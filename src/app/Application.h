@@ -12,7 +12,8 @@
 class BilanSession;
 class BilanWindow;
 class BestSourcesWindow;
-class ColumnSelector;
+class ColumnChoiceSession;
+struct ColumnButtons;
 class ComparisonSession;
 class ComparisonWindow;
 class CompositionReports;
@@ -51,7 +52,7 @@ public:
     Workspace& workspace() const { return *m_workspace; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
-    ColumnSelector* columnSelector() const { return m_columnSelector; }
+    ColumnChoiceSession* columnChoice() const { return m_columnChoice.get(); }
     MenuController* menuController() const { return m_menuController; }
     ConditionEditor* conditionEditor() const { return m_conditionEditor; }
     ConditionSearchLauncher* conditionSearch() const { return m_conditionSearch; }
@@ -75,6 +76,7 @@ private:
     void followUpLoad();
     // The main window gives way to another window: `opened` hides it, `finished` shows it again.
     template <typename Source> void giveWayTo(Source* source, void (Source::*opened)(), void (Source::*finished)());
+    void connectColumnChoice(const ColumnButtons& buttons);
     void connectConditionSearch(const MainWindowControls& controls);
     void connectTypeRegime();
     void writeMissingDietFiles();
@@ -90,6 +92,7 @@ private:
     Services m_services;
     SingleInstance m_instance;
     std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ColumnChoiceSession> m_columnChoice;
     std::unique_ptr<ReglagesWindow> m_reglages;
     std::unique_ptr<MultiWindow> m_multi;
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;
@@ -97,7 +100,6 @@ private:
     std::unique_ptr<MainWindowReportSource> m_reportSource;
     std::unique_ptr<MainWindow> m_mainWindow;
     FoodBrowser* m_foodBrowser = nullptr;       // owned by the main window
-    ColumnSelector* m_columnSelector = nullptr; // owned by Reglages
     MenuController* m_menuController = nullptr; // owned by the main window
     CompositionReports* m_reports = nullptr;    // owned by the main window
     std::unique_ptr<MainWindowSearchTarget> m_searchTarget;

@@ -1,5 +1,6 @@
 #include "columns/ReglagesWindow.h"
 
+#include "columns/ColumnChoiceSession.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 
@@ -20,22 +21,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 
 } // namespace
 
-ReglagesWindow::ReglagesWindow(QWidget* parent)
+ReglagesWindow::ReglagesWindow(ColumnChoiceSession& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog)
-    , title(new QLabel(u"Liste de ma Sélection pour mes Constituants Alimentaires Enregistrés à Afficher"_qs, this))
-    , selectedComponentList(new QComboBox(this))
-    , componentList(new ComponentChecklistView(this))
-    , selectAllBox(new SelectAllBox(SelectAllBox::GreyedClick::Ticks, this))
-    , selectionCount(new QLabel(u"(0) Catégories Actuellement"_qs, this))
-    , saveButton(button(this, "Command1", u"Enregistrer"_qs, u"Enregistrer:"_qs,
-                        u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, 1920))
-    , myColumnsButton(button(this, "Command2", u"Ma Liste de Colonnes"_qs, u"Liste:"_qs,
-                             u"Cliquer ICI pour Réinitialiser ma Liste Enregistrée au paravant..."_qs, 2520))
-    , defaultSelectionButton(button(this, "MyButton1", u"Liste par Défaut"_qs, u"Réglages:"_qs,
-                                    u"Cliquer ICI pour Sélectionner les Colonnes Habituellement Utilisées..."_qs, 3120))
-    , backButton(button(this, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
-                        u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, 4560))
-    , videoHelpButton(new QToolButton(this))
 {
     setObjectName(u"Reglages"_qs);
     setWindowTitle(u"Faites votre Choix sur les Catégories Disponibles..."_qs);
@@ -43,31 +30,73 @@ ReglagesWindow::ReglagesWindow(QWidget* parent)
     setStyleSheet(u"ReglagesWindow { background: white; }"_qs);
     removeCloseCommand(this);
     centreOnScreen(this);
+    buildControls();
+    m_c.componentList->setChecklist(session.checklist());
+    connectSession(session);
+}
 
-    title->setObjectName(u"Label1"_qs);
-    title->setFont(timesFont(9.75, true));
-    title->setStyleSheet(u"color: rgb(0, 0, 128)"_qs);
-    title->setWordWrap(true);
-    placeInTwips(title, 120, 60, 6060, 480);
-    videoHelpButton->setObjectName(u"MyButton2"_qs);
-    videoHelpButton->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
-    videoHelpButton->setIconSize(QSize(24, 24));
-    setTitledToolTip(videoHelpButton, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
-    placeInTwips(videoHelpButton, 6300, 60, 495, 495);
+void ReglagesWindow::buildControls()
+{
+    m_c.title = new QLabel(u"Liste de ma Sélection pour mes Constituants Alimentaires Enregistrés à Afficher"_qs, this);
+    m_c.title->setObjectName(u"Label1"_qs);
+    m_c.title->setFont(timesFont(9.75, true));
+    m_c.title->setStyleSheet(u"color: rgb(0, 0, 128)"_qs);
+    m_c.title->setWordWrap(true);
+    placeInTwips(m_c.title, 120, 60, 6060, 480);
+    m_c.videoHelpButton = new QToolButton(this);
+    m_c.videoHelpButton->setObjectName(u"MyButton2"_qs);
+    m_c.videoHelpButton->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
+    m_c.videoHelpButton->setIconSize(QSize(24, 24));
+    setTitledToolTip(m_c.videoHelpButton, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
+    placeInTwips(m_c.videoHelpButton, 6300, 60, 495, 495);
 
-    selectedComponentList->setObjectName(u"Combo1"_qs);
-    limitDropDownHeight(selectedComponentList, 300);
-    placeInTwips(selectedComponentList, 120, 660, 6735, 315);
-    placeInTwips(componentList, 120, 1080, 4335, 4035);
-    selectAllBox->setObjectName(u"Check1"_qs);
-    placeInTwips(selectAllBox, 4560, 1080, 255, 255);
-    selectionCount->setObjectName(u"Label10"_qs);
-    selectionCount->setWordWrap(true);
-    placeInTwips(selectionCount, 4860, 1080, 1995, 735);
+    m_c.selectedComponentList = new QComboBox(this);
+    m_c.selectedComponentList->setObjectName(u"Combo1"_qs);
+    limitDropDownHeight(m_c.selectedComponentList, 300);
+    placeInTwips(m_c.selectedComponentList, 120, 660, 6735, 315);
+    m_c.componentList = new ComponentChecklistView(this);
+    placeInTwips(m_c.componentList, 120, 1080, 4335, 4035);
+    m_c.selectAllBox = new SelectAllBox(SelectAllBox::GreyedClick::Ticks, this);
+    m_c.selectAllBox->setObjectName(u"Check1"_qs);
+    placeInTwips(m_c.selectAllBox, 4560, 1080, 255, 255);
+    m_c.selectionCount = new QLabel(u"(0) Catégories Actuellement"_qs, this);
+    m_c.selectionCount->setObjectName(u"Label10"_qs);
+    m_c.selectionCount->setWordWrap(true);
+    placeInTwips(m_c.selectionCount, 4860, 1080, 1995, 735);
 
-    selectionLoadTimer.setObjectName(u"Timer1"_qs);
-    selectionLoadTimer.setSingleShot(true);
-    selectionLoadTimer.setInterval(10);
-    selectionCountTimer.setObjectName(u"Timer2"_qs);
-    selectionCountTimer.setInterval(500);
+    m_c.saveButton = button(this, "Command1", u"Enregistrer"_qs, u"Enregistrer:"_qs,
+                            u"Cliquer ICI pour Enregistrer ma Nouvelle Liste..."_qs, 1920);
+    m_c.myColumnsButton = button(this, "Command2", u"Ma Liste de Colonnes"_qs, u"Liste:"_qs,
+                                 u"Cliquer ICI pour Réinitialiser ma Liste Enregistrée au paravant..."_qs, 2520);
+    m_c.defaultSelectionButton =
+        button(this, "MyButton1", u"Liste par Défaut"_qs, u"Réglages:"_qs,
+               u"Cliquer ICI pour Sélectionner les Colonnes Habituellement Utilisées..."_qs, 3120);
+    m_c.backButton = button(this, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
+                            u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, 4560);
+}
+
+void ReglagesWindow::connectSession(ColumnChoiceSession& session)
+{
+    connect(&session, &ColumnChoiceSession::opened, this, &QWidget::show);
+    connect(&session, &ColumnChoiceSession::finished, this, &QWidget::hide);
+    connect(&session, &ColumnChoiceSession::tickedCaptionsChanged, this, [this](const QStringList& captions) {
+        m_c.selectedComponentList->clear();
+        m_c.selectedComponentList->addItems(captions);
+    });
+    connect(&session, &ColumnChoiceSession::tickedCaptionAdded, m_c.selectedComponentList,
+            [this](const QString& caption) { m_c.selectedComponentList->addItem(caption); });
+    connect(&session, &ColumnChoiceSession::tickedListTipChanged, m_c.selectedComponentList, &QWidget::setToolTip);
+    connect(&session, &ColumnChoiceSession::countTextChanged, m_c.selectionCount, &QLabel::setText);
+    connect(&session, &ColumnChoiceSession::ticksCounted, this,
+            [this] { m_c.componentList->showSelectAllState(*m_c.selectAllBox); });
+
+    connect(m_c.saveButton, &QPushButton::clicked, &session, &ColumnChoiceSession::saveColumnSelection);
+    connect(m_c.myColumnsButton, &QPushButton::clicked, &session, &ColumnChoiceSession::loadColumnSelection);
+    connect(m_c.defaultSelectionButton, &QPushButton::clicked, &session, &ColumnChoiceSession::applyDefaultSelection);
+    connect(m_c.backButton, &QPushButton::clicked, &session, &ColumnChoiceSession::goBack);
+    connect(m_c.videoHelpButton, &QToolButton::clicked, &session, &ColumnChoiceSession::showVideoHelp);
+    connect(m_c.selectAllBox, &QCheckBox::stateChanged, &session, [&session](int state) {
+        if (state != Qt::PartiallyChecked)
+            session.selectAll(state == Qt::Checked);
+    });
 }

@@ -4,21 +4,15 @@
 #include "browse/ComponentChecklistView.h"
 #include "platform/SelectAllBox.h"
 
-#include <QTimer>
 #include <QWidget>
 
+class ColumnChoiceSession;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
-class ReglagesWindow : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit ReglagesWindow(QWidget* parent = nullptr);
-
-    // The window's controls, which the column selector gives their behaviour.
+struct ReglagesControls {
     QLabel* title;                         // Label1
     QComboBox* selectedComponentList;      // Combo1: captions of the selected components
     ComponentChecklistView* componentList; // LstSources: one check box per component
@@ -29,6 +23,19 @@ public:
     QPushButton* defaultSelectionButton;   // MyButton1 "Liste par Défaut"
     QPushButton* backButton;               // Cmd_quit "Retour"
     QToolButton* videoHelpButton;          // MyButton2
-    QTimer selectionLoadTimer;             // Timer1: reads the saved list once the window is shown
-    QTimer selectionCountTimer;            // Timer2: keeps the counts and the select-all box in step
+};
+
+class ReglagesWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ReglagesWindow(ColumnChoiceSession& session, QWidget* parent = nullptr);
+
+    const ReglagesControls& controls() const { return m_c; }
+
+private:
+    void buildControls();
+    void connectSession(ColumnChoiceSession& session);
+
+    ReglagesControls m_c;
 };

@@ -1,5 +1,5 @@
 #include "browse/FoodBrowser.h"
-#include "columns/ColumnSelector.h"
+#include "columns/ColumnChoiceSession.h"
 #include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 #include "menu/PageDetailsWindow.h"
@@ -100,7 +100,7 @@ void TestReportWindows::init()
     QVERIFY(TestFiles::writeBytes(m_program->folder.filePath(u"lst.col"_qs),
                                   QByteArray(29, '0') + "1000101000001" + QByteArray(19, '0')));
     QVERIFY(m_program->start());
-    m_program->application.columnSelector()->loadColumnSelection(); // what the load's 10 ms timer runs
+    m_program->application.columnChoice()->loadColumnSelection(); // what the load's 10 ms timer runs
 }
 
 void TestReportWindows::listAndSelect(const QString& query, int row)

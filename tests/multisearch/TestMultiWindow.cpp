@@ -1,4 +1,3 @@
-#include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodFileReader.h"

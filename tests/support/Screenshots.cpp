@@ -7,7 +7,7 @@
 
 #include "browse/FoodBrowser.h"
 #include "capture/ImageFolder.h"
-#include "columns/ColumnSelector.h"
+#include "columns/ColumnChoiceSession.h"
 #include "columns/ReglagesWindow.h"
 #include "compare/BestSourcesWindow.h"
 #include "compare/ComparisonWindow.h"
@@ -265,10 +265,10 @@ int main(int argc, char** argv)
 
     // The column choice as a first start shows it, left unchanged.
     c.side.columns.columnChoiceButton->click();
-    program.application.columnSelector()->loadColumnSelection(); // what its 10 ms timer runs
+    program.application.columnChoice()->loadColumnSelection(); // what its 10 ms timer runs
     QTest::qWait(600);                                           // the counts, every 500 ms
     save(*program.application.reglages(), folder, u"reglages"_qs);
-    program.application.reglages()->backButton->click();
+    program.application.reglages()->controls().backButton->click();
 
     // A three-condition search, the offer of a restriction base declined.
     c.side.windows.conditionSearchButton->click();

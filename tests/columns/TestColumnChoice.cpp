@@ -1,5 +1,5 @@
+#include "columns/ColumnChoiceSession.h"
 #include "columns/ColumnSelection.h"
-#include "columns/ColumnSelector.h"
 #include "columns/ReglagesWindow.h"
 
 #include "RunningProgram.h"
@@ -17,7 +17,7 @@
 
 using ListKind = ColumnMap::ListKind;
 
-class TestColumnSelector : public QObject {
+class TestColumnChoice : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -37,13 +37,14 @@ private Q_SLOTS:
 private:
     QString listPath() const { return AppFolder(m_program->folder.path()).filePath(u"lst.col"_qs); }
     ReglagesWindow& reglages() const { return *m_program->application.reglages(); }
-    ColumnSelector& selector() const { return *m_program->application.columnSelector(); }
-    QModelIndex item(int k) const { return reglages().componentList->model()->index(k - 1, 0); }
+    ColumnChoiceSession& selector() const { return *m_program->application.columnChoice(); }
+    QModelIndex item(int k) const { return reglages().controls().componentList->model()->index(k - 1, 0); }
     Qt::CheckState checkState(int k) const { return Qt::CheckState(item(k).data(Qt::CheckStateRole).toInt()); }
     // What a click on the item's box does.
     void tick(int k, bool ticked) const
     {
-        reglages().componentList->model()->setData(item(k), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        reglages().controls().componentList->model()->setData(item(k), ticked ? Qt::Checked : Qt::Unchecked,
+                                                              Qt::CheckStateRole);
     }
     QList<int> shownComponents(ListKind list) const;
     void openReglages();
@@ -51,12 +52,12 @@ private:
     std::unique_ptr<RunningProgram> m_program;
 };
 
-void TestColumnSelector::init()
+void TestColumnChoice::init()
 {
     m_program = std::make_unique<RunningProgram>();
 }
 
-QList<int> TestColumnSelector::shownComponents(ListKind list) const
+QList<int> TestColumnChoice::shownComponents(ListKind list) const
 {
     QList<int> shown;
     for (int k = 1; k <= 61; ++k) {
@@ -66,7 +67,7 @@ QList<int> TestColumnSelector::shownComponents(ListKind list) const
     return shown;
 }
 
-void TestColumnSelector::openReglages()
+void TestColumnChoice::openReglages()
 {
     QTest::mouseClick(m_program->controls().side.columns.columnChoiceButton, Qt::LeftButton);
     QVERIFY(reglages().isVisible());
@@ -74,7 +75,7 @@ void TestColumnSelector::openReglages()
     selector().loadColumnSelection(); // what the window's 10 ms timer runs
 }
 
-void TestColumnSelector::allZeroHidesEveryComponent()
+void TestColumnChoice::allZeroHidesEveryComponent()
 {
     QVERIFY(TestFiles::writeBytes(listPath(), QByteArray(61, '0')));
     QVERIFY(m_program->start());
@@ -83,17 +84,17 @@ void TestColumnSelector::allZeroHidesEveryComponent()
     QVERIFY(shownComponents(ListKind::Menu).isEmpty());
     QVERIFY(m_program->controls().lists.foodList->horizontalHeader()->sectionSize(3) > 0);
     QVERIFY(m_program->controls().lists.menuList->horizontalHeader()->sectionSize(2) > 0);
-    QCOMPARE(reglages().selectionCount->text(), u"(0) Constituants Sélectionnés à Afficher Actuellement"_qs);
+    QCOMPARE(reglages().controls().selectionCount->text(), u"(0) Constituants Sélectionnés à Afficher Actuellement"_qs);
 }
 
-void TestColumnSelector::savingWritesTheRecordAndReloads()
+void TestColumnChoice::savingWritesTheRecordAndReloads()
 {
     QVERIFY(m_program->start());
     openReglages();
     for (int k : {30, 34, 36, 42})
         tick(k, true);
     m_program->workspace().menuList().appendRows({{u"150"_qs}});
-    QTest::mouseClick(reglages().saveButton, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().saveButton, Qt::LeftButton);
 
     QCOMPARE(TestFiles::readBytes(listPath()), QByteArray(29, '0') + "1000101000001" + QByteArray(19, '0'));
     QCOMPARE(m_program->workspace().menuList().rowCount(), 0); // the reload empties the menu
@@ -101,16 +102,16 @@ void TestColumnSelector::savingWritesTheRecordAndReloads()
     selector().loadColumnSelection();
     QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
     QCOMPARE(shownComponents(ListKind::Menu), (QList<int>{30, 34, 36, 42}));
-    QCOMPARE(reglages().selectedComponentList->count(), 4);
+    QCOMPARE(reglages().controls().selectedComponentList->count(), 4);
 }
 
-void TestColumnSelector::defaultListTriedUntilTheNextLoad()
+void TestColumnChoice::defaultListTriedUntilTheNextLoad()
 {
     QVERIFY(TestFiles::writeBytes(listPath(), "1"));
     QVERIFY(m_program->start());
     openReglages();
     m_program->fakes.prompts.answers = {PromptAnswer::Cancel};
-    QTest::mouseClick(reglages().defaultSelectionButton, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().defaultSelectionButton, Qt::LeftButton);
 
     const Prompt& question = m_program->fakes.prompts.asked.value(0);
     QCOMPARE(question.title, u"Affichage Colonnes par Défaut..."_qs);
@@ -125,7 +126,7 @@ void TestColumnSelector::defaultListTriedUntilTheNextLoad()
     QCOMPARE(shownComponents(ListKind::Food), QList<int>{1});
 }
 
-void TestColumnSelector::swappingItemsThenBackChangesNothing()
+void TestColumnChoice::swappingItemsThenBackChangesNothing()
 {
     QVERIFY(TestFiles::writeBytes(listPath(), ColumnSelection::defaults().toRecord()));
     QVERIFY(m_program->start());
@@ -133,70 +134,70 @@ void TestColumnSelector::swappingItemsThenBackChangesNothing()
     tick(30, false);
     tick(5, true);
     selector().countSelection(); // the 500 ms count
-    QTest::mouseClick(reglages().backButton, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().backButton, Qt::LeftButton);
     QCOMPARE(shownComponents(ListKind::Food), (QList<int>{30, 34, 36, 42}));
     QVERIFY(m_program->window().isVisible());
 }
 
-void TestColumnSelector::backWithNothingTickedShowsEnergy()
+void TestColumnChoice::backWithNothingTickedShowsEnergy()
 {
     QVERIFY(m_program->start());
     openReglages();
     selector().countSelection(); // the 500 ms count
-    QTest::mouseClick(reglages().backButton, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().backButton, Qt::LeftButton);
     QCOMPARE(shownComponents(ListKind::Food), QList<int>{30});
     QVERIFY(QFileInfo(listPath()).size() == 0); // nothing written
 }
 
-void TestColumnSelector::selectAllBoxFollowsTheItems()
+void TestColumnChoice::selectAllBoxFollowsTheItems()
 {
     QVERIFY(m_program->start());
     openReglages();
     for (int k = 1; k <= 61; ++k)
         tick(k, true);
     selector().countSelection(); // the 500 ms count
-    QCOMPARE(reglages().selectAllBox->checkState(), Qt::Checked);
-    QCOMPARE(reglages().selectedComponentList->count(), 61);
-    QCOMPARE(reglages().selectionCount->text(), u"(61) Catégories Sélectionnées Actuellement"_qs);
+    QCOMPARE(reglages().controls().selectAllBox->checkState(), Qt::Checked);
+    QCOMPARE(reglages().controls().selectedComponentList->count(), 61);
+    QCOMPARE(reglages().controls().selectionCount->text(), u"(61) Catégories Sélectionnées Actuellement"_qs);
 
     tick(7, false);
     selector().countSelection(); // the 500 ms count
-    QCOMPARE(reglages().selectAllBox->checkState(), Qt::PartiallyChecked);
-    QCOMPARE(reglages().selectionCount->text(), u"(60/61) Catégories Sélectionnées Actuellement"_qs);
+    QCOMPARE(reglages().controls().selectAllBox->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(reglages().controls().selectionCount->text(), u"(60/61) Catégories Sélectionnées Actuellement"_qs);
 
-    QTest::mouseClick(reglages().selectAllBox, Qt::LeftButton); // greyed → ticked → every item ticked
-    QCOMPARE(reglages().selectAllBox->checkState(), Qt::Checked);
+    QTest::mouseClick(reglages().controls().selectAllBox, Qt::LeftButton); // greyed → ticked → every item ticked
+    QCOMPARE(reglages().controls().selectAllBox->checkState(), Qt::Checked);
     QCOMPARE(checkState(7), Qt::Checked);
-    QTest::mouseClick(reglages().selectAllBox, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().selectAllBox, Qt::LeftButton);
     QCOMPARE(checkState(7), Qt::Unchecked);
-    QCOMPARE(reglages().selectedComponentList->count(), 0);
+    QCOMPARE(reglages().controls().selectedComponentList->count(), 0);
     QVERIFY(shownComponents(ListKind::Food).isEmpty()); // the box alone changes no list
 }
 
-void TestColumnSelector::fileProblemIsToldOnce()
+void TestColumnChoice::fileProblemIsToldOnce()
 {
     QVERIFY(QDir(m_program->folder.path()).mkdir(u"lst.col"_qs));
     QVERIFY(m_program->start());
     openReglages();
     tick(30, true);
-    QTest::mouseClick(reglages().saveButton, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().saveButton, Qt::LeftButton);
     selector().loadColumnSelection();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked.first().icon, PromptIcon::Warning);
     QVERIFY(m_program->fakes.prompts.asked.first().text.contains(u"lst.col"_qs));
 }
 
-void TestColumnSelector::videoButtonOffersTheHelpPackage()
+void TestColumnChoice::videoButtonOffersTheHelpPackage()
 {
     QVERIFY(m_program->start());
     m_program->fakes.prompts.answers = {PromptAnswer::No};
-    QTest::mouseClick(reglages().videoHelpButton, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().videoHelpButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked.first().title, u"Ce Fichier est Absent..."_qs);
     QCOMPARE(m_program->fakes.exit.calls, 0);
 }
 
-void TestColumnSelector::backWithNothingTickedShowsComponent30()
+void TestColumnChoice::backWithNothingTickedShowsComponent30()
 {
     // One component saved, then unticked: "Retour" ticks component 30 and the lists show it.
     QVERIFY(TestFiles::writeBytes(listPath(), QByteArray(4, '0') + '1' + QByteArray(56, '0')));
@@ -205,10 +206,10 @@ void TestColumnSelector::backWithNothingTickedShowsComponent30()
     QCOMPARE(shownComponents(ListKind::Food), QList<int>{5});
     tick(5, false);
     selector().countSelection();
-    QTest::mouseClick(reglages().backButton, Qt::LeftButton);
+    QTest::mouseClick(reglages().controls().backButton, Qt::LeftButton);
     QCOMPARE(shownComponents(ListKind::Food), QList<int>{30});
     QCOMPARE(shownComponents(ListKind::Menu), QList<int>{30});
 }
 
-CALORAMA_TEST_MAIN(TestColumnSelector)
-#include "TestColumnSelector.moc"
+CALORAMA_TEST_MAIN(TestColumnChoice)
+#include "TestColumnChoice.moc"

@@ -1,19 +1,11 @@
-#include "columns/ColumnSelector.h"
+#include "columns/ColumnChoiceSession.h"
 
 #include "columns/ColumnSelection.h"
-#include "columns/ReglagesWindow.h"
-#include "foodbase/ColumnMap.h"
 #include "help/HelpVideos.h"
 #include "platform/Prompts.h"
-#include "platform/WindowRules.h"
 #include "workspace/Workspace.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -21,41 +13,29 @@ const QString kFileName = u"lst.col"_qs;
 
 } // namespace
 
-ColumnSelector::ColumnSelector(ReglagesWindow& window, Workspace& workspace, const ColumnButtons& buttons)
-    : QObject(&window)
-    , m_window(window)
+ColumnChoiceSession::ColumnChoiceSession(Workspace& workspace, ColumnMap::TextWidth textWidth, QObject* parent)
+    : QObject(parent)
     , m_workspace(workspace)
-    , m_buttons(buttons)
+    , m_textWidth(std::move(textWidth))
 {
-    window.componentList->setChecklist(m_checklist);
-    connect(&window.selectionLoadTimer, &QTimer::timeout, this, &ColumnSelector::loadColumnSelection);
-    connect(&window.selectionCountTimer, &QTimer::timeout, this, &ColumnSelector::countSelection);
-    connect(window.saveButton, &QPushButton::clicked, this, &ColumnSelector::saveColumnSelection);
-    connect(window.myColumnsButton, &QPushButton::clicked, this, &ColumnSelector::loadColumnSelection);
-    connect(window.defaultSelectionButton, &QPushButton::clicked, this, &ColumnSelector::applyDefaultSelection);
-    connect(window.backButton, &QPushButton::clicked, this, &ColumnSelector::goBack);
-    connect(window.videoHelpButton, &QToolButton::clicked, this, [this] {
-        HelpVideos(m_workspace.folder(), m_workspace.services())
-            .show(u"Vds/Choix des Colonnes à Afficher.avi"_qs, HelpPackage::General);
-    });
-    connect(window.selectAllBox, &QCheckBox::stateChanged, this, [this](int state) {
-        if (state != Qt::PartiallyChecked)
-            selectAll(state == Qt::Checked);
-    });
-
-    connect(buttons.columnChoiceButton, &QPushButton::clicked, this, &ColumnSelector::open);
-    connect(buttons.myColumnsButton, &QToolButton::clicked, this, &ColumnSelector::resetMyColumns);
+    m_loadTimer.setObjectName(u"Timer1"_qs);
+    m_loadTimer.setSingleShot(true);
+    m_loadTimer.setInterval(10);
+    connect(&m_loadTimer, &QTimer::timeout, this, &ColumnChoiceSession::loadColumnSelection);
+    m_countTimer.setObjectName(u"Timer2"_qs);
+    m_countTimer.setInterval(500);
+    connect(&m_countTimer, &QTimer::timeout, this, &ColumnChoiceSession::countSelection);
 }
 
-void ColumnSelector::open()
+void ColumnChoiceSession::open()
 {
-    m_window.selectionLoadTimer.start();
+    m_loadTimer.start();
+    m_shown = true;
     Q_EMIT opened();
-    m_window.selectionCountTimer.start();
-    m_window.show();
+    m_countTimer.start();
 }
 
-void ColumnSelector::loadColumnSelection()
+void ColumnChoiceSession::loadColumnSelection()
 {
     const ColumnSelectionFile::ReadResult file = ColumnSelectionFile::read(m_workspace.folder().filePath(kFileName));
     if (!file.error.isEmpty())
@@ -67,14 +47,11 @@ void ColumnSelector::loadColumnSelection()
     applyColumnSelection(ColumnMap::MeasuredText::SpacedCaption);
     m_loadedCount = selectionOfItems().selectedCount();
     m_lastTickedCount = m_loadedCount;
-    WindowRules::setTitledToolTip(
-        m_buttons.myColumnsButton, u"Liste dans (Réglages):"_qs,
-        u"Cliquer ICI pour Réinitialiser ma Liste Personnelle de (%1) Colonnes à Afficher et Enregistrée au paravant..."_qs
-            .arg(n));
-    m_window.selectionCountTimer.start();
+    Q_EMIT savedListRead(n);
+    m_countTimer.start();
 }
 
-void ColumnSelector::saveColumnSelection()
+void ColumnChoiceSession::saveColumnSelection()
 {
     const QString error = ColumnSelectionFile::write(m_workspace.folder().filePath(kFileName), selectionOfItems());
     if (!error.isEmpty())
@@ -82,10 +59,10 @@ void ColumnSelector::saveColumnSelection()
     m_workspace.requestReload();
 }
 
-void ColumnSelector::applyDefaultSelection()
+void ColumnChoiceSession::applyDefaultSelection()
 {
     tickItems(ColumnSelection::defaults());
-    m_window.selectedComponentList->setToolTip(
+    Q_EMIT tickedListTipChanged(
         u"Liste Enregistrée des (%1) Constituants à Afficher..."_qs.arg(m_checklist.tickedCount()));
     applyColumnSelection(ColumnMap::MeasuredText::HeaderName);
 
@@ -101,16 +78,16 @@ void ColumnSelector::applyDefaultSelection()
         goBack();
 }
 
-void ColumnSelector::goBack()
+void ColumnChoiceSession::goBack()
 {
-    m_window.hide();
-    m_window.selectionCountTimer.stop();
+    m_shown = false;
+    m_countTimer.stop();
     // With nothing ticked, component 30 is shown rather than no component at all; the lists then
     // show it whatever they showed before.
     bool fallback = false;
     if (m_lastTickedCount == 0 && m_checklist.count() >= 30) {
         m_checklist.setTicked(30, true);
-        m_window.selectedComponentList->addItem(m_checklist.caption(30));
+        Q_EMIT tickedCaptionAdded(m_checklist.caption(30));
         m_lastTickedCount = 1;
         fallback = true;
     }
@@ -119,39 +96,37 @@ void ColumnSelector::goBack()
     Q_EMIT finished();
 }
 
-void ColumnSelector::countSelection()
+void ColumnChoiceSession::countSelection()
 {
-    if (!m_window.isVisible())
+    if (!m_shown)
         return;
     const ColumnSelection selection = selectionOfItems();
     const int total = int(selection.flags().size());
     const int ticked = selection.selectedCount();
     m_lastTickedCount = ticked;
-    m_window.selectionCount->setText(u"(%1/%2) Catégories Sélectionnées Actuellement"_qs.arg(ticked).arg(total));
-
-    m_window.componentList->showSelectAllState(*m_window.selectAllBox);
+    Q_EMIT countTextChanged(u"(%1/%2) Catégories Sélectionnées Actuellement"_qs.arg(ticked).arg(total));
+    Q_EMIT ticksCounted();
 }
 
-void ColumnSelector::applyColumnSelection(ColumnMap::MeasuredText measured)
+void ColumnChoiceSession::applyColumnSelection(ColumnMap::MeasuredText measured)
 {
     const FoodTable& table = m_workspace.foodTable();
     for (int k = 1; k <= m_checklist.count(); ++k) {
         const int width = m_checklist.isTicked(k)
                               ? ColumnMap::componentWidth(table.header(ColumnMap::foodColumn(k)), k, measured,
-                                                          ColumnMap::kCaptionMargin, WindowRules::listTextWidth)
+                                                          ColumnMap::kCaptionMargin, m_textWidth)
                               : 0;
         m_workspace.setComponentWidth(k, width);
     }
 }
 
-void ColumnSelector::tickItems(const ColumnSelection& selection)
+void ColumnChoiceSession::tickItems(const ColumnSelection& selection)
 {
     m_checklist.setTicks(selection.flags());
-    m_window.selectedComponentList->clear();
-    m_window.selectedComponentList->addItems(m_checklist.tickedCaptions());
+    Q_EMIT tickedCaptionsChanged(m_checklist.tickedCaptions());
 }
 
-void ColumnSelector::selectAll(bool selected)
+void ColumnChoiceSession::selectAll(bool selected)
 {
     tickItems(ColumnSelection(QList<bool>(m_checklist.count(), selected)));
     const int n = m_checklist.tickedCount();
@@ -159,25 +134,31 @@ void ColumnSelector::selectAll(bool selected)
                       u"(%1) Catégories Sélectionnées Actuellement"_qs.arg(n));
 }
 
-void ColumnSelector::showSelectedCount(const QString& tooltip, const QString& label)
+void ColumnChoiceSession::showSelectedCount(const QString& tip, const QString& text)
 {
-    m_window.selectedComponentList->setToolTip(tooltip);
-    m_window.selectionCount->setText(label);
+    Q_EMIT tickedListTipChanged(tip);
+    Q_EMIT countTextChanged(text);
 }
 
-void ColumnSelector::resetMyColumns()
+void ColumnChoiceSession::resetMyColumns()
 {
     // Applied at once rather than 10 ms later, so the colouring that follows sees the new widths.
     loadColumnSelection();
     m_workspace.colourComponentColumns();
 }
 
-ColumnSelection ColumnSelector::selectionOfItems() const
+void ColumnChoiceSession::showVideoHelp()
+{
+    HelpVideos(m_workspace.folder(), m_workspace.services())
+        .show(u"Vds/Choix des Colonnes à Afficher.avi"_qs, HelpPackage::General);
+}
+
+ColumnSelection ColumnChoiceSession::selectionOfItems() const
 {
     return ColumnSelection(m_checklist.ticks());
 }
 
-void ColumnSelector::tellFileProblemOnce(const QString& error)
+void ColumnChoiceSession::tellFileProblemOnce(const QString& error)
 {
     if (m_fileProblemTold)
         return;
