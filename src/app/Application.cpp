@@ -21,8 +21,8 @@
 #include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 #include "menu/MenuSession.h"
-#include "multisearch/ConditionEditor.h"
 #include "multisearch/ConditionSearchLauncher.h"
+#include "multisearch/MultiSearchSession.h"
 #include "multisearch/MultiWindow.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
@@ -78,7 +78,8 @@ bool Application::start()
     // These windows exist before the first load, which fills their lists and reads the base name.
     m_columnChoice = std::make_unique<ColumnChoiceSession>(*m_workspace, WindowRules::listTextWidth);
     m_reglages = std::make_unique<ReglagesWindow>(*m_columnChoice);
-    m_multi = std::make_unique<MultiWindow>();
+    m_multiSearch = std::make_unique<MultiSearchSession>(m_folder, m_services);
+    m_multi = std::make_unique<MultiWindow>(*m_multiSearch);
     m_typeRegime = std::make_unique<TypeRegimeWindow>(*m_workspace);
 
     // Each controller gets the workspace and its own controls; they meet only here.
@@ -157,12 +158,16 @@ void Application::connectConditionSearch(const MainWindowControls& controls)
     m_searchTarget =
         std::make_unique<MainWindowSearchTarget>(*m_workspace, controls.searchBar, controls.lists, controls.loading);
     m_conditionSearch = new ConditionSearchLauncher(*m_searchTarget, m_folder, m_services, m_mainWindow.get());
-    m_conditionEditor = new ConditionEditor(*m_multi, m_folder, m_services, *m_conditionSearch);
-    giveWayTo(m_conditionEditor, &ConditionEditor::opened, &ConditionEditor::finished);
-    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, &m_conditionEditor->checklist(),
+    MultiSearchSession* session = m_multiSearch.get();
+    giveWayTo(session, &MultiSearchSession::opened, &MultiSearchSession::finished);
+    QObject::connect(m_workspace.get(), &Workspace::componentCaptionsChanged, &session->checklist(),
                      &ComponentChecklist::setCaptions);
+    QObject::connect(session, &MultiSearchSession::searchRequested, m_conditionSearch,
+                     &ConditionSearchLauncher::launch);
+    QObject::connect(session, &MultiSearchSession::restrictionBaseRequested, m_conditionSearch,
+                     &ConditionSearchLauncher::requestRestrictionBase);
     const WindowButtons& windows = controls.side.windows;
-    QObject::connect(windows.conditionSearchButton, &QPushButton::clicked, m_conditionEditor, &ConditionEditor::open);
+    QObject::connect(windows.conditionSearchButton, &QPushButton::clicked, session, &MultiSearchSession::open);
     QObject::connect(windows.createBaseButton, &QPushButton::clicked, m_conditionSearch,
                      &ConditionSearchLauncher::writeRestrictionBase);
 }

@@ -17,7 +17,6 @@ struct ColumnButtons;
 class ComparisonSession;
 class ComparisonWindow;
 class CompositionReports;
-class ConditionEditor;
 class ConditionSearchLauncher;
 class FoodBrowser;
 class HelpActions;
@@ -29,6 +28,7 @@ class MainWindowReportSource;
 struct MainWindowControls;
 class MainWindowSearchTarget;
 class MenuController;
+class MultiSearchSession;
 class MultiWindow;
 class QWidget;
 class RankingSession;
@@ -54,7 +54,7 @@ public:
     FoodBrowser* foodBrowser() const { return m_foodBrowser; }
     ColumnChoiceSession* columnChoice() const { return m_columnChoice.get(); }
     MenuController* menuController() const { return m_menuController; }
-    ConditionEditor* conditionEditor() const { return m_conditionEditor; }
+    MultiSearchSession* multiSearch() const { return m_multiSearch.get(); }
     ConditionSearchLauncher* conditionSearch() const { return m_conditionSearch; }
     ReglagesWindow* reglages() const { return m_reglages.get(); }
     MultiWindow* multi() const { return m_multi.get(); }
@@ -94,6 +94,7 @@ private:
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ColumnChoiceSession> m_columnChoice;
     std::unique_ptr<ReglagesWindow> m_reglages;
+    std::unique_ptr<MultiSearchSession> m_multiSearch;
     std::unique_ptr<MultiWindow> m_multi;
     std::unique_ptr<TypeRegimeWindow> m_typeRegime;
     // What the reports read; it outlives the main window, which owns the reports.
@@ -104,7 +105,6 @@ private:
     CompositionReports* m_reports = nullptr;    // owned by the main window
     std::unique_ptr<MainWindowSearchTarget> m_searchTarget;
     ConditionSearchLauncher* m_conditionSearch = nullptr; // owned by the main window
-    ConditionEditor* m_conditionEditor = nullptr;         // owned by Multi
     std::unique_ptr<InternetCheckWindow> m_internetCheck;
     std::unique_ptr<HelpActions> m_help;
     ScreenWindowGrabber m_grabber;

@@ -5,10 +5,10 @@
 #include "browse/ComponentChecklistView.h"
 #include "platform/SelectAllBox.h"
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
 
+class MultiSearchSession;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,21 +16,9 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-class MultiWindow : public QWidget {
-    Q_OBJECT
-
-public:
+struct MultiControls {
     static constexpr int kRangeCount = 5;
 
-    explicit MultiWindow(QWidget* parent = nullptr);
-
-    // Range 1 to 5: its check box and the label beside it.
-    QCheckBox* rangeBox(int range) const { return rangeBoxes[range - 1]; }
-    QLabel* rangeLabel(int range) const { return rangeLabels[range - 1]; }
-    // Turns a range label white on blue while its box is ticked.
-    void highlightRangeLabel(int range, bool highlighted);
-
-    // The window's controls, which the condition editor gives their behaviour.
     QLabel* componentListTitle;                     // Label6
     QComboBox* tickedComponentList;                 // Combo1: captions of the ticked components, in ticking order
     ComponentChecklistView* componentList;          // LstSources: one check box per component
@@ -53,5 +41,33 @@ public:
     QPushButton* backButton;                        // Cmd_quit "Retour"
     QToolButton* restrictionBaseButton;             // MyButton2
     QToolButton* videoHelpButton;                   // MyButton1
-    QTimer selectionCountTimer;                     // Timer2: keeps the counts and the select-all box in step
+};
+
+class MultiWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kRangeCount = MultiControls::kRangeCount;
+
+    explicit MultiWindow(MultiSearchSession& session, QWidget* parent = nullptr);
+
+    const MultiControls& controls() const { return m_c; }
+    // Range 1 to 5: its check box and the label beside it.
+    QCheckBox* rangeBox(int range) const { return m_c.rangeBoxes[range - 1]; }
+    QLabel* rangeLabel(int range) const { return m_c.rangeLabels[range - 1]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectSession();
+    void showRangeTick(int range, bool ticked);
+
+    MultiSearchSession& m_session;
+    MultiControls m_c;
+    // Compared by address only: the filter also sees the events of the list's destruction, when
+    // the window around it is no longer whole.
+    QObject* m_conditionViewport = nullptr;
+    int m_pointedRow = -1; // the condition whose range Combo2 changes
 };

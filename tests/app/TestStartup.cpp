@@ -114,7 +114,7 @@ void TestStartup::firstStartWritesFoldersTableAndManifest()
     QCOMPARE(m_app->reglages()->controls().componentList->model()->rowCount(), 61);
     QCOMPARE(m_app->reglages()->controls().componentList->model()->index(21, 0).data().toString(),
              u"Calcium (mg/100g) (col 22)"_qs);
-    QCOMPARE(m_app->multi()->componentList->model()->rowCount(), 61);
+    QCOMPARE(m_app->multi()->controls().componentList->model()->rowCount(), 61);
 
     QVERIFY(m_app->internetCheck());
     QVERIFY(!m_app->internetCheck()->isVisible());

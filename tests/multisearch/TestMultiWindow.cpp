@@ -2,9 +2,9 @@
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodFileReader.h"
 #include "menu/ListZones.h"
-#include "multisearch/ConditionEditor.h"
 #include "multisearch/ConditionFile.h"
 #include "multisearch/ConditionSearchLauncher.h"
+#include "multisearch/MultiSearchSession.h"
 #include "multisearch/MultiWindow.h"
 #include "multisearch/RestrictionBase.h"
 #include "platform/Prompts.h"
@@ -52,19 +52,20 @@ private Q_SLOTS:
 
 private:
     MultiWindow& multi() const { return *m_program->application.multi(); }
-    ConditionEditor& editor() const { return *m_program->application.conditionEditor(); }
+    MultiSearchSession& editor() const { return *m_program->application.multiSearch(); }
     ConditionSearchLauncher& launcher() const { return *m_program->application.conditionSearch(); }
     QString cmcsPath(const QString& name) const { return m_program->folder.filePath(u"Cmcs/"_qs + name); }
     QString basePath() const { return RestrictionBase::path(AppFolder(m_program->folder.path())); }
-    QModelIndex item(int k) const { return multi().componentList->model()->index(k - 1, 0); }
+    QModelIndex item(int k) const { return multi().controls().componentList->model()->index(k - 1, 0); }
     QString caption(int k) const { return item(k).data().toString(); }
     // What a click on the item's box does.
     void setTicked(int k, bool ticked) const
     {
-        multi().componentList->model()->setData(item(k), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        multi().controls().componentList->model()->setData(item(k), ticked ? Qt::Checked : Qt::Unchecked,
+                                                           Qt::CheckStateRole);
     }
     void tick(int k) const { setTicked(k, true); }
-    void click(int k) const { Q_EMIT multi().componentList->clicked(item(k)); }
+    void click(int k) const { Q_EMIT multi().controls().componentList->clicked(item(k)); }
     QStringList conditionLines() const;
     // Ticks 30 under range 1, 42 under range 2 and 36 under range 4, as the committed file holds them.
     void buildThreeConditions();
@@ -112,7 +113,7 @@ void TestMultiWindow::buildThreeConditions()
 
 void TestMultiWindow::launchAndSearch()
 {
-    multi().launchButton->click();
+    multi().controls().launchButton->click();
     launcher().searchAfterLaunch();
 }
 
@@ -131,38 +132,38 @@ void TestMultiWindow::tickSaveOpenLaunch()
     m_program->controls().side.windows.conditionSearchButton->click();
     QVERIFY(multi().isVisible());
     QVERIFY(!m_program->window().isVisible());
-    QVERIFY(multi().selectionCountTimer.isActive());
+    QVERIFY(editor().countTimer().isActive());
 
     buildThreeConditions();
     QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;56;86.9"_qs, u"36;4;0;49;99.9"_qs}));
-    QCOMPARE(multi().tickedComponentList->count(), 3);
-    QCOMPARE(multi().tickedComponentList->itemText(1), caption(42));
-    QVERIFY(multi().saveButton->isEnabled());
+    QCOMPARE(multi().controls().tickedComponentList->count(), 3);
+    QCOMPARE(multi().controls().tickedComponentList->itemText(1), caption(42));
+    QVERIFY(multi().controls().saveButton->isEnabled());
 
     // Save under a name typed without extension.
     m_program->fakes.clock.current.setTime(QTime(14, 5, 33));
     m_program->fakes.prompts.filesToSave << cmcsPath(u"Ma liste"_qs);
-    multi().saveButton->click();
+    multi().controls().saveButton->click();
     const FileDialogRequest& save = m_program->fakes.prompts.dialogs.constLast();
     QCOMPARE(save.proposedName, u"Multi-Conditionnel 14 05 33"_qs);
     QCOMPARE(save.filter, u"Fichiers (Multi-Conditionnel) (*.cmc)"_qs);
     QCOMPARE(TestFiles::readBytes(cmcsPath(u"Ma liste.cmc"_qs)), TestFiles::readBytes(kGolden));
-    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
+    QCOMPARE(multi().controls().conditionListName->text(), u"Ma liste"_qs);
 
-    multi().emptyButton->click();
+    multi().controls().emptyButton->click();
     QVERIFY(editor().conditions().isEmpty());
     QVERIFY(editor().tickedComponents().isEmpty());
-    QCOMPARE(multi().conditionListName->text(), RestrictionBase::kName);
+    QCOMPARE(multi().controls().conditionListName->text(), RestrictionBase::kName);
 
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"Ma liste.cmc"_qs);
-    multi().openButton->click();
+    multi().controls().openButton->click();
     QCOMPARE(conditionLines(), (QStringList{u"30;1;300;600;900"_qs, u"42;2;28;56;86.9"_qs, u"36;4;0;49;99.9"_qs}));
     QCOMPARE(editor().tickedComponents(), (QList<int>{30, 36, 42}));
-    QCOMPARE(multi().tickedComponentList->itemText(2), caption(36));
+    QCOMPARE(multi().controls().tickedComponentList->itemText(2), caption(36));
     QCOMPARE(editor().currentRange(), 4);
     QVERIFY(multi().rangeBox(4)->isChecked());
-    QVERIFY(multi().conditionList->isVisible());
-    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
+    QVERIFY(multi().controls().conditionList->isVisible());
+    QCOMPARE(multi().controls().conditionListName->text(), u"Ma liste"_qs);
 
     const int menuWidth = m_program->controls().lists.menuList->horizontalHeader()->sectionSize(5);
     const QString columnFile = m_program->folder.filePath(u"lst.col"_qs);
@@ -171,7 +172,7 @@ void TestMultiWindow::tickSaveOpenLaunch()
     m_program->fakes.prompts.answers << PromptAnswer::No;
     launchAndSearch();
     QVERIFY(!multi().isVisible());
-    QVERIFY(!multi().selectionCountTimer.isActive());
+    QVERIFY(!editor().countTimer().isActive());
     QVERIFY(m_program->window().isVisible());
     QCOMPARE(shownFoodComponents(), (QList<int>{30, 36, 42}));
     QCOMPARE(m_program->controls().lists.menuList->horizontalHeader()->sectionSize(5), menuWidth);
@@ -211,8 +212,8 @@ void TestMultiWindow::firstTickWarnsOnceAndProposesTheLowerRange()
 
     setTicked(30, false);
     QVERIFY(editor().conditions().isEmpty());
-    QCOMPARE(multi().tickedComponentList->count(), 0);
-    QVERIFY(!multi().saveButton->isEnabled());
+    QCOMPARE(multi().controls().tickedComponentList->count(), 0);
+    QVERIFY(!multi().controls().saveButton->isEnabled());
     tick(1);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(conditionLines(), QStringList{u"01;1;3;6;9.4"_qs});
@@ -221,8 +222,8 @@ void TestMultiWindow::firstTickWarnsOnceAndProposesTheLowerRange()
 void TestMultiWindow::rangeTextsAndLabels()
 {
     click(30);
-    QCOMPARE(multi().currentComponent->text(), caption(30));
-    QCOMPARE(multi().maximumAndUnit->text(), u"Maxi (900  -  Unité en (kcal)"_qs);
+    QCOMPARE(multi().controls().currentComponent->text(), caption(30));
+    QCOMPARE(multi().controls().maximumAndUnit->text(), u"Maxi (900  -  Unité en (kcal)"_qs);
     QCOMPARE(multi().rangeLabel(1)->text(), u"de (=> 00.00) à (<= 300)"_qs);
     QCOMPARE(multi().rangeLabel(5)->text(), u"de (=> 450) à (<= 900)"_qs);
 
@@ -255,41 +256,41 @@ void TestMultiWindow::rightClickChangesThePointedRowsRange()
 {
     m_program->controls().side.windows.conditionSearchButton->click();
     buildThreeConditions();
-    multi().conditionList->show();
-    QTableView* list = multi().conditionList;
+    multi().controls().conditionList->show();
+    QTableView* list = multi().controls().conditionList;
     const QPoint second = list->visualRect(list->model()->index(1, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, second);
-    QVERIFY(multi().rangeChoice->isVisible());
-    Q_EMIT multi().rangeChoice->activated(4);
-    QVERIFY(!multi().rangeChoice->isVisible());
+    QVERIFY(multi().controls().rangeChoice->isVisible());
+    Q_EMIT multi().controls().rangeChoice->activated(4);
+    QVERIFY(!multi().controls().rangeChoice->isVisible());
     QCOMPARE(conditionLines()[1], u"42;5;28;56;86.9"_qs);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, second);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
-    QVERIFY(!multi().rangeChoice->isVisible());
+    QVERIFY(!multi().controls().rangeChoice->isVisible());
 
-    multi().conditionListToggle->click();
+    multi().controls().conditionListToggle->click();
     QVERIFY(!list->isVisible());
-    multi().conditionListToggle->click();
+    multi().controls().conditionListToggle->click();
     QVERIFY(list->isVisible());
 }
 
 void TestMultiWindow::counterFollowsTheTicks()
 {
     editor().countSelection();
-    QCOMPARE(multi().selectAllBox->checkState(), Qt::Unchecked);
-    QCOMPARE(multi().conditionListName->text(), RestrictionBase::kName);
+    QCOMPARE(multi().controls().selectAllBox->checkState(), Qt::Unchecked);
+    QCOMPARE(multi().controls().conditionListName->text(), RestrictionBase::kName);
     multi().rangeBox(1)->setChecked(true);
     tick(5);
     tick(6);
     editor().countSelection();
-    QCOMPARE(multi().selectionCount->text(), u"(2/61)  Sélections Actuellement"_qs);
-    QCOMPARE(multi().selectAllBox->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(multi().controls().selectionCount->text(), u"(2/61)  Sélections Actuellement"_qs);
+    QCOMPARE(multi().controls().selectAllBox->checkState(), Qt::PartiallyChecked);
 
     // The user unticks the box: every condition goes.
-    multi().selectAllBox->setCheckState(Qt::Unchecked);
+    multi().controls().selectAllBox->setCheckState(Qt::Unchecked);
     QVERIFY(editor().conditions().isEmpty());
     QVERIFY(editor().tickedComponents().isEmpty());
-    QCOMPARE(multi().selectionCount->text(), u"(0) Listes Sélectionnées Actuellement"_qs);
+    QCOMPARE(multi().controls().selectionCount->text(), u"(0) Listes Sélectionnées Actuellement"_qs);
 }
 
 void TestMultiWindow::oneClickOnTheGreyedBoxClearsEveryTick()
@@ -298,9 +299,9 @@ void TestMultiWindow::oneClickOnTheGreyedBoxClearsEveryTick()
     tick(5);
     tick(6);
     editor().countSelection();
-    QCOMPARE(multi().selectAllBox->checkState(), Qt::PartiallyChecked);
-    multi().selectAllBox->click();
-    QCOMPARE(multi().selectAllBox->checkState(), Qt::Unchecked);
+    QCOMPARE(multi().controls().selectAllBox->checkState(), Qt::PartiallyChecked);
+    multi().controls().selectAllBox->click();
+    QCOMPARE(multi().controls().selectAllBox->checkState(), Qt::Unchecked);
     QVERIFY(editor().tickedComponents().isEmpty());
     QVERIFY(editor().conditions().isEmpty());
 }
@@ -308,24 +309,24 @@ void TestMultiWindow::oneClickOnTheGreyedBoxClearsEveryTick()
 void TestMultiWindow::emptyingAnEmptyListWarnsOfNothing()
 {
     m_program->controls().side.windows.conditionSearchButton->click();
-    multi().emptyButton->click();
+    multi().controls().emptyButton->click();
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
-    QCOMPARE(multi().conditionListName->text(), RestrictionBase::kName);
+    QCOMPARE(multi().controls().conditionListName->text(), RestrictionBase::kName);
 }
 
 void TestMultiWindow::aListReadFromAFileCanBeSavedAgain()
 {
     QVERIFY(TestFiles::writeBytes(cmcsPath(u"vide.cmc"_qs), ""));
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"vide.cmc"_qs);
-    multi().openButton->click();
+    multi().controls().openButton->click();
     QVERIFY(editor().conditions().isEmpty());
-    QVERIFY(multi().saveButton->isEnabled());
+    QVERIFY(multi().controls().saveButton->isEnabled());
 }
 
 void TestMultiWindow::launchWithNothingTickedSaysSo()
 {
     m_program->controls().side.windows.conditionSearchButton->click();
-    multi().launchButton->click();
+    multi().controls().launchButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Aucun Constituant à Rechercher..."_qs);
     QVERIFY(multi().isVisible());
@@ -335,7 +336,7 @@ void TestMultiWindow::rangeSixFirstFindsNothingAndOffersNothing()
 {
     QVERIFY(TestFiles::writeBytes(cmcsPath(u"six.cmc"_qs), "30;6;300;600;900;\t\r\n42;1;28;56;86.9;\t\r\n"));
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"six.cmc"_qs);
-    multi().openButton->click();
+    multi().controls().openButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 0);
     QCOMPARE(editor().tickedComponents(), (QList<int>{30, 42}));
     launchAndSearch();
@@ -349,7 +350,7 @@ void TestMultiWindow::offerAsksEveryTimeAndNoKeepsTheBase()
     const QByteArray earlier = "ORIGGPCD;\t\r\nune base d'avant;\t\r\n";
     QVERIFY(TestFiles::writeBytes(basePath(), earlier));
     m_program->fakes.prompts.filesToOpen << kGolden;
-    multi().openButton->click();
+    multi().controls().openButton->click();
 
     for (int search = 0; search < 2; ++search) {
         m_program->fakes.prompts.asked.clear();
@@ -381,7 +382,7 @@ void TestMultiWindow::baseButtonWritesWhatTheFoodListHolds()
     Q_EMIT categories->activated(categories->currentIndex());
     const int listed = m_program->workspace().foodList().rowCount();
     QVERIFY(listed > 0);
-    multi().restrictionBaseButton->click();
+    multi().controls().restrictionBaseButton->click();
     launcher().writeRestrictionBase();
     const QByteArray bytes = TestFiles::readBytes(basePath());
     QCOMPARE(bytes.count("\r\n"), listed + 1);
@@ -401,7 +402,7 @@ void TestMultiWindow::readErrorKeepsTheLinesBefore()
 {
     QVERIFY(TestFiles::writeBytes(cmcsPath(u"abime.cmc"_qs), "30;1;300;600;900;\t\r\n99;1;1;2;3;\t\r\n"));
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"abime.cmc"_qs);
-    multi().openButton->click();
+    multi().controls().openButton->click();
     QCOMPARE(conditionLines(), QStringList{u"30;1;300;600;900"_qs});
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].icon, PromptIcon::Critical);
@@ -413,34 +414,36 @@ void TestMultiWindow::failedSaveSaysWhyAndKeepsTheListName()
     QVERIFY(TestFiles::writeBytes(cmcsPath(u"Ma liste.cmc"_qs), TestFiles::readBytes(kGolden)));
     m_program->controls().side.windows.conditionSearchButton->click();
     m_program->fakes.prompts.filesToOpen << cmcsPath(u"Ma liste.cmc"_qs);
-    multi().openButton->click();
-    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
+    multi().controls().openButton->click();
+    QCOMPARE(multi().controls().conditionListName->text(), u"Ma liste"_qs);
 
     // A folder that does not exist: the box names the file and gives the system's reason.
     const QString path = cmcsPath(u"Absent/Autre.cmc"_qs);
     m_program->fakes.prompts.asked.clear();
     m_program->fakes.prompts.filesToSave << path;
-    multi().saveButton->click();
+    multi().controls().saveButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     const Prompt& box = m_program->fakes.prompts.asked[0];
     QCOMPARE(box.title, kApplicationTitle);
     QCOMPARE(box.icon, PromptIcon::Critical);
     QCOMPARE(box.text, QDir::toNativeSeparators(path) + u" :\r\n"_qs + ConditionFile::write(path, {}));
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(multi().conditionListName->text(), u"Ma liste"_qs);
+    QCOMPARE(multi().controls().conditionListName->text(), u"Ma liste"_qs);
 }
 
 void TestMultiWindow::reloadWithNothingOpened()
 {
-    multi().reloadButton->click();
+    multi().controls().reloadButton->click();
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked[0].title, u"Rien à Recharger puisque rien Ouvert..."_qs);
 
     m_program->fakes.prompts.filesToOpen << kGolden;
-    multi().openButton->click();
-    multi().emptyButton->click();
+    multi().controls().openButton->click();
+    multi().controls().emptyButton->click();
     m_program->fakes.prompts.asked.clear();
-    multi().reloadButton->click(); // the list name is "Nouvelle Base de Restrictions": the file is read again
+    multi()
+        .controls()
+        .reloadButton->click(); // the list name is "Nouvelle Base de Restrictions": the file is read again
     QCOMPARE(conditionLines().size(), 3);
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
 }

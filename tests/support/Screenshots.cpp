@@ -266,7 +266,7 @@ int main(int argc, char** argv)
     // The column choice as a first start shows it, left unchanged.
     c.side.columns.columnChoiceButton->click();
     program.application.columnChoice()->loadColumnSelection(); // what its 10 ms timer runs
-    QTest::qWait(600);                                           // the counts, every 500 ms
+    QTest::qWait(600);                                         // the counts, every 500 ms
     save(*program.application.reglages(), folder, u"reglages"_qs);
     program.application.reglages()->controls().backButton->click();
 
@@ -275,14 +275,14 @@ int main(int argc, char** argv)
     MultiWindow& multi = *program.application.multi();
     for (const auto& [k, range] : {std::pair{30, 1}, std::pair{42, 2}, std::pair{36, 4}}) {
         multi.rangeBox(range)->setChecked(true);
-        const QModelIndex item = multi.componentList->model()->index(k - 1, 0);
-        Q_EMIT multi.componentList->clicked(item);
-        multi.componentList->model()->setData(item, Qt::Checked, Qt::CheckStateRole);
+        const QModelIndex item = multi.controls().componentList->model()->index(k - 1, 0);
+        Q_EMIT multi.controls().componentList->clicked(item);
+        multi.controls().componentList->model()->setData(item, Qt::Checked, Qt::CheckStateRole);
     }
     QTest::qWait(600); // the counts, every 500 ms
     save(multi, folder, u"multi"_qs);
     program.fakes.prompts.answers << PromptAnswer::No;
-    multi.launchButton->click();
+    multi.controls().launchButton->click();
     program.application.conditionSearch()->searchAfterLaunch();
     save(window, folder, u"condition-search"_qs);
 
