@@ -1,6 +1,7 @@
 #include "foodbase/FoodTable.h"
 
 #include "foodbase/ColumnMap.h"
+#include "foodbase/ComponentCatalogue.h"
 #include "foodbase/TextRules.h"
 
 #include <QHash>
@@ -88,11 +89,23 @@ qsizetype FoodTable::index(int row, int column) const
 namespace {
 
 // Places after the point of a column's pattern: what a plain number keeps of its decimals.
-int decimalsKept(int column)
+int decimalsOfPattern(int column)
 {
     const QStringView pattern = FoodTable::valuePattern(column);
     const qsizetype point = pattern.indexOf(u'.');
     return point < 0 ? 0 : int(pattern.size() - point - 1);
+}
+
+// The same, asked for every cell of a table, so worked out once per column.
+int decimalsKept(int column)
+{
+    static const auto kept = [] {
+        std::array<int, ComponentCatalogue::kFieldCount> places{};
+        for (int c = 0; c < int(places.size()); ++c)
+            places[c] = decimalsOfPattern(c);
+        return places;
+    }();
+    return column >= 0 && column < int(kept.size()) ? kept[column] : decimalsOfPattern(column);
 }
 
 constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
