@@ -2,6 +2,7 @@
 
 #include "menu/MenuFile.h"
 #include "menu/MenuSession.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileChoice.h"
 #include "platform/Prompts.h"
 #include "platform/SaveFlow.h"
@@ -137,10 +138,9 @@ void MenuFiles::deleteSavedMenu()
          PromptIcon::Warning, PromptButtons::YesNo});
     if (answer != PromptAnswer::Yes)
         return;
-    QFile file(path);
     // The menu stays when its file could not go, rather than looking deleted.
-    if (!file.remove())
-        return reportError(QDir::toNativeSeparators(path) + u"\r\n"_qs + file.errorString());
+    if (const QString error = AtomicFile::remove(path); !error.isEmpty())
+        return reportError(QDir::toNativeSeparators(path) + u"\r\n"_qs + error);
     m_titledFile.clear();
     m_session.menu().clearRows();
     MenuTitle title = m_session.title();

@@ -57,6 +57,13 @@ SystemCalls SystemCalls::system()
     return {::write, ::fsync, ::close, ::rename};
 }
 
+QString remove(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return SystemError::reason(errno);
+    return {};
+}
+
 QString write(const QString& path, QByteArrayView bytes)
 {
     return write(path, bytes, SystemCalls::system());

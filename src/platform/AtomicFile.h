@@ -27,4 +27,7 @@ struct SystemCalls {
 QString write(const QString& path, QByteArrayView bytes);
 QString write(const QString& path, QByteArrayView bytes, const SystemCalls& calls);
 
+// Removes the file at `path`. Returns an empty string on success, else why not, in French.
+QString remove(const QString& path);
+
 } // namespace AtomicFile

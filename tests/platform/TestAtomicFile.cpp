@@ -28,6 +28,7 @@ private Q_SLOTS:
     void fullDiskKeepsThePreviousFile();
     void refusesToReplaceWhatIsNoFile();
     void missingFolderIsSaid();
+    void removalSaysWhyNotInFrench();
     void reasonsAreFrench_data();
     void reasonsAreFrench();
 
@@ -171,6 +172,16 @@ void TestAtomicFile::refusesToReplaceWhatIsNoFile()
 void TestAtomicFile::missingFolderIsSaid()
 {
     QCOMPARE(AtomicFile::write(path(u"absent/a.txt"_qs), "x"), u"fichier ou dossier introuvable"_qs);
+}
+
+void TestAtomicFile::removalSaysWhyNotInFrench()
+{
+    QVERIFY(TestFiles::writeBytes(path(u"a.txt"_qs), "x"));
+    QCOMPARE(AtomicFile::remove(path(u"a.txt"_qs)), QString());
+    QVERIFY(!QFile::exists(path(u"a.txt"_qs)));
+    QCOMPARE(AtomicFile::remove(path(u"a.txt"_qs)), u"fichier ou dossier introuvable"_qs);
+    QVERIFY(QDir(m_dir->path()).mkdir(u"folder"_qs));
+    QCOMPARE(AtomicFile::remove(path(u"folder"_qs)), u"c'est un dossier"_qs);
 }
 
 void TestAtomicFile::reasonsAreFrench_data()
