@@ -4,15 +4,9 @@
 #include "foodbase/ColumnMap.h"
 #include "foodbase/FoodTable.h"
 
-namespace {
-
-constexpr int kFoodCodeColumn = 2;
-
-} // namespace
-
 QString ComparedFood::code() const
 {
-    return listRow.value(kFoodCodeColumn);
+    return listRow.value(ColumnMap::kFoodCodeColumn);
 }
 
 QString ComparedFood::name() const
@@ -38,7 +32,7 @@ ComparedFood ComparedFood::fromTable(const FoodTable& table, int row)
 std::optional<int> findFoodRow(const FoodTable& table, QStringView code)
 {
     for (int row = 1; row < table.rowCount(); ++row) {
-        if (table.cell(row, kFoodCodeColumn) == code)
+        if (table.cell(row, ColumnMap::kFoodCodeColumn) == code)
             return row;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "browse/FoodListing.h"
 #include "compare/EnergyBasis.h"
+#include "foodbase/ColumnMap.h"
 #include "foodbase/FoodTable.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace SourceRankings {
 
 namespace {
-
-constexpr int kFoodCodeColumn = 2;
 
 // Food codes are numbers; one that is not sorts after them, by its text.
 bool codeBefore(const QString& left, const QString& right)
@@ -63,7 +62,8 @@ SourceRanking rank(const FoodTable& table, const RankingRequest& request)
     const auto better = [&table](const RankedFood& left, const RankedFood& right) {
         if (left.value != right.value)
             return left.value > right.value;
-        return codeBefore(table.cell(left.row, kFoodCodeColumn), table.cell(right.row, kFoodCodeColumn));
+        return codeBefore(table.cell(left.row, ColumnMap::kFoodCodeColumn),
+                          table.cell(right.row, ColumnMap::kFoodCodeColumn));
     };
     const qsizetype kept = std::clamp<qsizetype>(request.count, 0, ranking.foods.size());
     std::partial_sort(ranking.foods.begin(), ranking.foods.begin() + kept, ranking.foods.end(), better);
@@ -75,7 +75,7 @@ QStringList line(const FoodTable& table, const SourceRanking& ranking, int index
 {
     const RankedFood& food = ranking.foods[index];
     return {QString::number(index + 1),
-            table.cell(food.row, kFoodCodeColumn),
+            table.cell(food.row, ColumnMap::kFoodCodeColumn),
             table.foodName(food.row),
             table.groupName(food.row),
             FoodListing::shownComponent(table, food.row, ranking.component),
