@@ -194,8 +194,8 @@ void addFood(RunningProgram& program, const QString& query, const QString& grams
     c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
     program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
-    quantity.quantityBox->setText(grams);
-    QTest::keyClick(quantity.quantityBox, Qt::Key_Return);
+    quantity.controls().quantityBox->setText(grams);
+    QTest::keyClick(quantity.controls().quantityBox, Qt::Key_Return);
 }
 
 // The bilan of a menu of a few foods, with the totals row that marks its incomplete totals.
@@ -240,8 +240,8 @@ int main(int argc, char** argv)
     c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
     program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
-    quantity.quantityBox->setText(u"150"_qs);
-    QTest::keyClick(quantity.quantityBox, Qt::Key_Return);
+    quantity.controls().quantityBox->setText(u"150"_qs);
+    QTest::keyClick(quantity.controls().quantityBox, Qt::Key_Return);
     save(window, folder, u"menu"_qs);
 
     // The menu's report of every component; it is built 10 ms after its window shows.
@@ -250,12 +250,12 @@ int main(int argc, char** argv)
     save(*program.application.reports()->window(), folder, u"menu-report"_qs);
     // "Enregistrer en PDF", then the box that says where the file went.
     program.fakes.prompts.filesToSave << program.folder.filePath(u"Menus/Mon Menu.pdf"_qs);
-    program.application.reports()->window()->pdfButton->click();
+    program.application.reports()->window()->controls().pdfButton->click();
     if (!program.fakes.prompts.asked.isEmpty()) {
         saveNextModal(folder, u"pdf-saved"_qs);
         MessageBoxPrompts().ask(program.fakes.prompts.asked.takeLast());
     }
-    program.application.reports()->close();
+    program.application.reports()->session().close();
 
     c.searchBar.categoryList->setCurrentIndex(
         c.searchBar.categoryList->findText(u"Riz et graines crus"_qs, Qt::MatchContains));
