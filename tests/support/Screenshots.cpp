@@ -75,10 +75,10 @@ void saveIndicesWindow(RunningProgram& program, const QString& folder)
     IndicesWindow& indices = *program.application.indices();
     const IndicesControls& c = indices.controls();
     // The example profile: 172 cm, 85 kg, 65 years, a man.
-    c.heightList->setCurrentText(u"172"_qs);
-    c.weightList->setCurrentText(u"85"_qs);
-    c.ageList->setCurrentText(u"65"_qs);
-    c.sexList->setCurrentText(u"Homme"_qs);
+    c.inputs.heightList->setCurrentText(u"172"_qs);
+    c.inputs.weightList->setCurrentText(u"85"_qs);
+    c.inputs.ageList->setCurrentText(u"65"_qs);
+    c.inputs.sexList->setCurrentText(u"Homme"_qs);
     indices.findChild<QPushButton*>(u"Command2"_qs)->click(); // Calculer IMG
     save(indices, folder, u"indices-img"_qs);
 
@@ -87,18 +87,18 @@ void saveIndicesWindow(RunningProgram& program, const QString& folder)
     save(indices, folder, u"indices-pie"_qs);
 
     // The energy panel, opened as a user does: "Plus..." widens under the pointer, then is clicked.
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), c.plusButton->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), c.energy.plusButton->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(c.plusButton, &move);
-    c.plusButton->click();
+    QCoreApplication::sendEvent(c.energy.plusButton, &move);
+    c.energy.plusButton->click();
     const std::pair<QString, QString> day[] = {
         {u"Travail de Bureau"_qs, u"8"_qs},
         {u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs, u"8"_qs},
         {u"Marcher Rapidement à 6km/h"_qs, u"2"_qs}};
     for (const auto& [activity, hours] : day) {
-        c.activityList->setCurrentText(activity);
-        c.hoursList->setCurrentText(hours);
-        c.addActivity->click();
+        c.energy.activityList->setCurrentText(activity);
+        c.energy.hoursList->setCurrentText(hours);
+        c.energy.addActivity->click();
     }
     save(indices, folder, u"indices-energy"_qs);
     indices.hide();
