@@ -21,6 +21,7 @@
 #include "menu/CompositionReports.h"
 #include "menu/MenuController.h"
 #include "menu/MenuSession.h"
+#include "menu/QuantiteWindow.h"
 #include "multisearch/ConditionSearchLauncher.h"
 #include "multisearch/MultiSearchSession.h"
 #include "multisearch/MultiWindow.h"
@@ -89,7 +90,7 @@ bool Application::start()
         new FoodBrowser(*m_workspace, controls.searchBar, controls.lists, controls.side.columns, m_mainWindow.get());
     connectColumnChoice(controls.side.columns);
     m_menuController = new MenuController(*m_workspace, controls.lists, controls.side.menus, m_mainWindow.get());
-    giveWayTo(m_menuController, &MenuController::quantityWindowOpened, &MenuController::quantityWindowFinished);
+    giveWayTo(&m_menuController->quantityWindow(), &QuantiteWindow::opened, &QuantiteWindow::finished);
     QObject::connect(m_foodBrowser, &FoodBrowser::addToMenuRequested, m_menuController, &MenuController::addFoodToMenu);
     QObject::connect(m_menuController, &MenuController::menuChanged, m_foodBrowser,
                      &FoodBrowser::scheduleMenuColumnFit);

@@ -1,9 +1,6 @@
 #include "help/AboutWindow.h"
 
-#include "help/HelpAddresses.h"
-#include "help/InternetCheck.h"
-#include "platform/Launcher.h"
-#include "platform/Prompts.h"
+#include "help/AboutSession.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 
@@ -27,10 +24,8 @@ const QStringList kDataSourceLines = {
 
 } // namespace
 
-AboutWindow::AboutWindow(Services services, const InternetCheck& internet)
+AboutWindow::AboutWindow(AboutSession& session)
     : QWidget(nullptr, Qt::Dialog)
-    , m_services(services)
-    , m_internet(internet)
     , m_dataSourceButton(new QPushButton(this))
     , m_quitButton(new QPushButton(u"Quitter"_qs, this))
 {
@@ -59,27 +54,20 @@ AboutWindow::AboutWindow(Services services, const InternetCheck& internet)
     setTitledToolTip(m_dataSourceButton, u"Table des Aliments:"_qs,
                      u"Cliquer ICI pour être Dirigé sur l'Origine de la Table Ciqual..."_qs);
     placeInTwips(m_dataSourceButton, 1800, 480, 6120, 1335);
-    connect(m_dataSourceButton, &QPushButton::clicked, this, &AboutWindow::visitDataSource);
+    connect(m_dataSourceButton, &QPushButton::clicked, &session, &AboutSession::visitDataSource);
 
     m_quitButton->setObjectName(u"Cmd_quit"_qs);
     setTitledToolTip(m_quitButton, u"Quitter cette Info:"_qs, u"Cliquer ICI pour Revenir à la Page Principale..."_qs);
     placeInTwips(m_quitButton, 6825, 1935, 1095, 375);
-    connect(m_quitButton, &QPushButton::clicked, this, &AboutWindow::quit);
+    connect(m_quitButton, &QPushButton::clicked, &session, &AboutSession::quit);
+    connect(&session, &AboutSession::finished, this, [this] {
+        hide();
+        Q_EMIT finished();
+    });
 }
 
-void AboutWindow::visitDataSource()
+void AboutWindow::open()
 {
-    if (!m_internet.isConnected()) {
-        m_services.prompts.ask({u"Pas de Connexion Internet..."_qs, u"Internet n'est pas Connecté Actuellement..."_qs,
-                                PromptIcon::Warning, PromptButtons::Ok});
-        return;
-    }
-    m_services.launcher.open(HelpAddresses::ciqualDatasetPage());
-    quit();
-}
-
-void AboutWindow::quit()
-{
-    hide();
-    Q_EMIT finished();
+    Q_EMIT opened();
+    show();
 }

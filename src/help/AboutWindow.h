@@ -1,32 +1,28 @@
 // The about box ("Propos"): where the food table comes from, with a way to its public page.
 #pragma once
 
-#include "platform/Services.h"
-
 #include <QWidget>
 
-class InternetCheck;
+class AboutSession;
 class QPushButton;
 
 class AboutWindow : public QWidget {
     Q_OBJECT
 
 public:
-    AboutWindow(Services services, const InternetCheck& internet);
+    explicit AboutWindow(AboutSession& session);
+
+    void open();
 
     QPushButton* dataSourceButton() const { return m_dataSourceButton; }
     QPushButton* quitButton() const { return m_quitButton; }
 
 Q_SIGNALS:
-    // "Quitter", or the dataset page opened: the box has gone.
+    // The box shows, then has gone ("Quitter", or the dataset page opened).
+    void opened();
     void finished();
 
 private:
-    void visitDataSource();
-    void quit();
-
-    Services m_services;
-    const InternetCheck& m_internet;
     QPushButton* m_dataSourceButton;
     QPushButton* m_quitButton;
 };

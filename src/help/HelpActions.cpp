@@ -1,5 +1,6 @@
 #include "help/HelpActions.h"
 
+#include "help/AboutSession.h"
 #include "help/AboutWindow.h"
 #include "help/HelpAddresses.h"
 #include "help/VideoMenus.h"
@@ -40,9 +41,10 @@ void HelpActions::showContactNotice()
 void HelpActions::openAbout()
 {
     if (!m_about) {
-        m_about = std::make_unique<AboutWindow>(m_workspace.services(), m_internet);
+        m_aboutSession = std::make_unique<AboutSession>(m_workspace.services(), m_internet);
+        m_about = std::make_unique<AboutWindow>(*m_aboutSession);
+        connect(m_about.get(), &AboutWindow::opened, this, &HelpActions::aboutOpened);
         connect(m_about.get(), &AboutWindow::finished, this, &HelpActions::aboutFinished);
     }
-    Q_EMIT aboutOpened();
-    m_about->show();
+    m_about->open();
 }

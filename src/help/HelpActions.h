@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+class AboutSession;
 class AboutWindow;
 class InternetCheck;
 class Workspace;
@@ -21,7 +22,7 @@ public:
     AboutWindow* about() const { return m_about.get(); }
 
 Q_SIGNALS:
-    // The about box shows, then has gone.
+    // The about box shows, then has gone (its window's `opened` and `finished`).
     void aboutOpened();
     void aboutFinished();
 
@@ -32,5 +33,6 @@ private:
 
     Workspace& m_workspace;
     const InternetCheck& m_internet;
+    std::unique_ptr<AboutSession> m_aboutSession;
     std::unique_ptr<AboutWindow> m_about;
 };

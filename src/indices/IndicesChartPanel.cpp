@@ -23,11 +23,13 @@ const QStringList kTypeNames = {u"3dBar"_qs,  u"2dBar"_qs,  u"3dLine"_qs,   u"2d
 
 } // namespace
 
-IndicesChartPanel::IndicesChartPanel(IndicesSession& session, const IndicesControls& controls, const AppFolder& folder,
-                                     Services services, QObject* parent)
+IndicesChartPanel::IndicesChartPanel(IndicesSession& session, const IndicesControls::Chart& controls,
+                                     const QLineEdit* nameBox, const AppFolder& folder, Services services,
+                                     QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_c(controls)
+    , m_nameBox(nameBox)
     , m_folder(folder)
     , m_services(services)
 {
@@ -45,8 +47,8 @@ void IndicesChartPanel::connectControls()
     connect(m_c.typeList, &QComboBox::activated, this, &IndicesChartPanel::setChartType);
     connect(m_c.saveChart, &QAction::triggered, this, &IndicesChartPanel::saveChart);
     connect(m_c.saveChartButton, &QPushButton::clicked, this, &IndicesChartPanel::saveChart);
-    connect(m_c.chart, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_c.chartMenu->popup(m_c.chart->mapToGlobal(at)); });
+    connect(m_c.view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_c.chartMenu->popup(m_c.view->mapToGlobal(at)); });
 }
 
 void IndicesChartPanel::showChart()
@@ -54,25 +56,25 @@ void IndicesChartPanel::showChart()
     const Chart& chart = m_session.chart();
     if (chart.table.isEmpty())
         return;
-    m_c.chart->show();
-    m_c.chart->setData(chart.params, chart.table);
-    m_c.chart->setWidthTwips(chart.widthTwips);
-    m_c.chart->draw();
+    m_c.view->show();
+    m_c.view->setData(chart.params, chart.table);
+    m_c.view->setWidthTwips(chart.widthTwips);
+    m_c.view->draw();
 }
 
 void IndicesChartPanel::setChartType(int type)
 {
-    m_c.chart->setChartType(type);
-    m_c.chart->draw();
+    m_c.view->setChartType(type);
+    m_c.view->draw();
 }
 
 void IndicesChartPanel::saveChart()
 {
     SaveFlow::Steps steps;
     steps.request = {m_folder.filePath(u"Imgs"_qs), u"Image PNG (*.png);;Image SVG (*.svg)"_qs, u".png"_qs,
-                     m_c.nameBox->text().trimmed() + u" Graphique"_qs};
+                     m_nameBox->text().trimmed() + u" Graphique"_qs};
     steps.write = [this](const QString& path) {
-        return m_c.chart->saveImage(path);
+        return m_c.view->saveImage(path);
     };
     steps.failure = {u"Graphique non Enregistré..."_qs, PromptIcon::Warning,
                      [](const QString& path, const QString& description) {

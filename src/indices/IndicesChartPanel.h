@@ -2,20 +2,21 @@
 // draws of the session, and saving it alone as PNG or SVG.
 #pragma once
 
+#include "indices/IndicesControls.h"
 #include "platform/AppFolder.h"
 #include "platform/Services.h"
 
 #include <QObject>
 
 class IndicesSession;
-struct IndicesControls;
 
 class IndicesChartPanel : public QObject {
     Q_OBJECT
 
 public:
-    IndicesChartPanel(IndicesSession& session, const IndicesControls& controls, const AppFolder& folder,
-                      Services services, QObject* parent = nullptr);
+    // `nameBox`, the inputs', starts the saved chart's proposed name.
+    IndicesChartPanel(IndicesSession& session, const IndicesControls::Chart& controls, const QLineEdit* nameBox,
+                      const AppFolder& folder, Services services, QObject* parent = nullptr);
     void connectControls();
 
     // Draws the session's last computation; nothing before the first.
@@ -25,7 +26,8 @@ public:
 
 private:
     IndicesSession& m_session;
-    const IndicesControls& m_c;
+    const IndicesControls::Chart& m_c;
+    const QLineEdit* m_nameBox;
     AppFolder m_folder;
     Services m_services;
 };

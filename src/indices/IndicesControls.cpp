@@ -19,7 +19,7 @@
 
 using namespace WindowRules;
 
-void IndicesControls::hideHoursEditor() const
+void IndicesControls::Energy::hideHoursEditor() const
 {
     hoursEditor->hide();
 }
@@ -114,29 +114,29 @@ HelpPanel helpPanel(QWidget* window, const char* name)
 
 void buildLeftColumn(IndicesControls& c, QWidget* w)
 {
-    c.nameBox = new QLineEdit(w);
-    c.nameBox->setObjectName(u"Text1"_qs);
-    c.nameBox->setFont(timesFont(9.75, true));
-    c.nameBox->setStyleSheet(u"color: "_qs + kDarkBlue);
-    c.nameBox->setToolTip(u"Ceci est le Nom du Fichier de Paramètres Actuels"_qs);
-    placeInTwips(c.nameBox, 120, 720, 4575, 315);
+    c.inputs.nameBox = new QLineEdit(w);
+    c.inputs.nameBox->setObjectName(u"Text1"_qs);
+    c.inputs.nameBox->setFont(timesFont(9.75, true));
+    c.inputs.nameBox->setStyleSheet(u"color: "_qs + kDarkBlue);
+    c.inputs.nameBox->setToolTip(u"Ceci est le Nom du Fichier de Paramètres Actuels"_qs);
+    placeInTwips(c.inputs.nameBox, 120, 720, 4575, 315);
 
     const struct {
         const char* name;
         QString caption;
         QString unit;
-        QComboBox* IndicesControls::*list;
+        QComboBox* IndicesControls::Inputs::*list;
     } inputs[] = {
-        {"taille", u"Ma Taille"_qs, u"cm"_qs, &IndicesControls::heightList},
-        {"poids", u"Mon Poids"_qs, u"kg"_qs, &IndicesControls::weightList},
-        {"age", u"Mon Age"_qs, u"an"_qs, &IndicesControls::ageList},
-        {"sexe", u"Mon Sexe"_qs, QString(), &IndicesControls::sexList},
+        {"taille", u"Ma Taille"_qs, u"cm"_qs, &IndicesControls::Inputs::heightList},
+        {"poids", u"Mon Poids"_qs, u"kg"_qs, &IndicesControls::Inputs::weightList},
+        {"age", u"Mon Age"_qs, u"an"_qs, &IndicesControls::Inputs::ageList},
+        {"sexe", u"Mon Sexe"_qs, QString(), &IndicesControls::Inputs::sexList},
     };
     int top = 1200;
     for (const auto& input : inputs) {
         QLabel* caption = label(w, input.caption, {120, top, 1080, 315});
         caption->setFont(timesFont(9.75, true));
-        c.*input.list = inputList(w, input.name, 300, {1200, top, 1095, 315});
+        c.inputs.*input.list = inputList(w, input.name, 300, {1200, top, 1095, 315});
         if (!input.unit.isEmpty())
             label(w, input.unit, {2355, top, 300, 315});
         top += 420;
@@ -149,7 +149,7 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     c.bodyMassButton =
         captionedButton(w, "MyButton20", u"Calculer IMC"_qs, compute,
                         u"Cliquer ICI pour Calculer Votre Indice de Masse Corporelle..."_qs, {2700, 1620, 1500, 375});
-    c.metabolismButton =
+    c.inputs.metabolismButton =
         captionedButton(w, "MyButton18", u"Calculer MB"_qs, compute,
                         u"Cliquer ICI pour Calculer Votre Métabolisme de Base (MB)..."_qs, {2700, 2040, 1500, 375});
     c.bodyFatInfo =
@@ -161,8 +161,8 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     c.ageSexInfo = pictureButton(w, "MyButton17", u"info"_qs, u"IMC:"_qs, u"Voir l'Info sur l'Age et le Sexe..."_qs,
                                  {2700, 2460, 375, 375});
 
-    c.metabolismMenu = new QMenu(c.metabolismButton);
-    c.metabolismMenu->setObjectName(u"mnMenu"_qs);
+    c.inputs.metabolismMenu = new QMenu(c.inputs.metabolismButton);
+    c.inputs.metabolismMenu->setObjectName(u"mnMenu"_qs);
 
     c.ageSexNote = new QLabel(w);
     c.ageSexNote->setWordWrap(true);
@@ -177,27 +177,27 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     italic.setItalic(true);
     hint->setFont(italic);
 
-    c.saveParameters =
+    c.inputs.saveParameters =
         captionedButton(w, "MyButton11", u"Enregistrer Paramètres"_qs, u"Enregistrer:"_qs,
                         u"Cliquer ICI pour Enregistrer ces Nouveaux Paramètres..."_qs, {120, 3300, 2235, 420});
-    c.openParameters =
+    c.inputs.openParameters =
         captionedButton(w, "MyButton9", u"Ouvrir des Paramètres"_qs, u"Paramètres:"_qs,
                         u"Cliquer ICI pour Charger des Paramètres Enregistrés..."_qs, {2460, 3300, 2235, 420});
-    c.reloadParameters = pictureButton(w, "MyButton12", u"reload-menu"_qs, u"Annuler mes Dernières Modifs:"_qs,
-                                       u"Cliquer ICI pour Recharger le Dernier Fichier Demandé...(Si Enregistré)..."_qs,
-                                       {120, 3780, 495, 495});
+    c.inputs.reloadParameters = pictureButton(
+        w, "MyButton12", u"reload-menu"_qs, u"Annuler mes Dernières Modifs:"_qs,
+        u"Cliquer ICI pour Recharger le Dernier Fichier Demandé...(Si Enregistré)..."_qs, {120, 3780, 495, 495});
     c.back =
         captionedButton(w, "Cmd_quit", u"Retour"_qs, u"Retour:"_qs,
                         u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs, {720, 3810, 1635, 420});
     // The chart alone as a picture, for a report: beside "Retour", under "Ouvrir des Paramètres",
     // since the row under the chart has no room left. The chart's popup offers it too.
-    c.saveChartButton = captionedButton(
+    c.chart.saveChartButton = captionedButton(
         w, "saveChartButton", u"Enregistrer le graphique"_qs, u"Enregistrer le graphique:"_qs,
         u"Cliquer ICI pour Enregistrer le Graphique seul en Image PNG ou SVG..."_qs, {2460, 3810, 2235, 420});
-    c.showImages = captionedButton(w, "MyButton13", u"Voir les Images Graphiques Enregistrées"_qs,
-                                   u"Voir les Images:"_qs, QString(), {120, 4380, 2235, 555});
-    c.deleteImages = captionedButton(w, "MyButton14", u"Supprimer les Images Graphiques Enregistrées"_qs,
-                                     u"Supprimer les Images:"_qs, QString(), {2460, 4380, 2235, 555});
+    c.pictures.showImages = captionedButton(w, "MyButton13", u"Voir les Images Graphiques Enregistrées"_qs,
+                                            u"Voir les Images:"_qs, QString(), {120, 4380, 2235, 555});
+    c.pictures.deleteImages = captionedButton(w, "MyButton14", u"Supprimer les Images Graphiques Enregistrées"_qs,
+                                              u"Supprimer les Images:"_qs, QString(), {2460, 4380, 2235, 555});
 
     c.note = new QLabel(w);
     c.note->setObjectName(u"noteCadre"_qs);
@@ -209,28 +209,28 @@ void buildLeftColumn(IndicesControls& c, QWidget* w)
     c.note->setMouseTracking(true);
     placeInTwips(c.note, 120, 5040, 4575, 1620);
 
-    c.plusButton = captionedButton(w, "MyButton22", u"Plus..."_qs, u"Dépenses Energétiques:"_qs,
-                                   u"Cliquer ICI pour Evaluer vos Dépenses Energétiques au Quotidien..."_qs,
-                                   {4020, 6270, 615, 345});
-    c.plusButton->setMouseTracking(true);
+    c.energy.plusButton = captionedButton(w, "MyButton22", u"Plus..."_qs, u"Dépenses Energétiques:"_qs,
+                                          u"Cliquer ICI pour Evaluer vos Dépenses Energétiques au Quotidien..."_qs,
+                                          {4020, 6270, 615, 345});
+    c.energy.plusButton->setMouseTracking(true);
 }
 
 void buildChartArea(IndicesControls& c, QWidget* w)
 {
-    c.goalLose =
+    c.inputs.goalLose =
         captionedButton(w, "MyButton25", u"Re-Calculer car j'aimerais Maigrir"_qs, u"Calculer pour Maigrir:"_qs,
                         u"Cliquer ICI pour Re-Calculer les Calories que je ne devrais pas Dépasser en "
                         "Consommation..."_qs,
                         {12870, 720, 1515, 855});
-    c.goalKeep = captionedButton(w, "MyButton28", u"Re-Calculer car j'aimerais conserver mon Poids Actuel"_qs,
-                                 u"Calculer pour ne rien Changer:"_qs,
-                                 u"Cliquer ICI pour Re-Calculer les Calories que je devrais respecter au niveau "
-                                 "Consommation..."_qs,
-                                 {12870, 1680, 1515, 855});
-    c.goalGain = captionedButton(
+    c.inputs.goalKeep = captionedButton(w, "MyButton28", u"Re-Calculer car j'aimerais conserver mon Poids Actuel"_qs,
+                                        u"Calculer pour ne rien Changer:"_qs,
+                                        u"Cliquer ICI pour Re-Calculer les Calories que je devrais respecter au niveau "
+                                        "Consommation..."_qs,
+                                        {12870, 1680, 1515, 855});
+    c.inputs.goalGain = captionedButton(
         w, "MyButton29", u"Re-Calculer car j'aimerais Grossir"_qs, u"Calculer pour Grossir:"_qs,
         u"Cliquer ICI pour Re-Calculer les Calories Maxi que je devrais Consommer..."_qs, {12870, 2640, 1515, 855});
-    for (QPushButton* goal : {c.goalLose, c.goalKeep, c.goalGain}) {
+    for (QPushButton* goal : {c.inputs.goalLose, c.inputs.goalKeep, c.inputs.goalGain}) {
         goal->setText(goal->text().replace(u'\n', u' '));
         wrapToWidth(goal);
     }
@@ -239,9 +239,9 @@ void buildChartArea(IndicesControls& c, QWidget* w)
     c.goalNote->setWordWrap(true);
     c.goalNote->setStyleSheet(u"color: #c00000;"_qs);
 
-    c.chart = new ChartView(w);
-    c.chart->setObjectName(u"Chart1"_qs);
-    placeInTwips(c.chart, kChartLeft, kChartTop, kChartWidth, kChartHeight);
+    c.chart.view = new ChartView(w);
+    c.chart.view->setObjectName(u"Chart1"_qs);
+    placeInTwips(c.chart.view, kChartLeft, kChartTop, kChartWidth, kChartHeight);
 
     c.parameterStrip = label(w, u"Nom du Fichier Paramètres Actuellement Ouvert"_qs,
                              {kChartLeft, 5940, kChartWidth, 255}, Qt::AlignCenter);
@@ -258,26 +258,27 @@ void buildChartArea(IndicesControls& c, QWidget* w)
                  {"MyButton4", u"Secteur2D"_qs, 990}};
     int left = kChartLeft;
     for (int i = 0; i < 7; ++i) {
-        c.typeButtons[i] =
+        c.chart.typeButtons[i] =
             captionedButton(w, types[i].name, types[i].caption, {}, {}, {left, 6270, types[i].width, 345});
         left += types[i].width + 30;
     }
     // The energy panel covers this row: it ends where the panel does.
-    c.captureButton = captionedButton(w, "MyButton19", u"Faire Image Graphique"_qs, u"Faire Image:"_qs,
-                                      u"Cliquer ICI pour Enregistrer une Image de cette Page Indices (IMC - IMG)..."_qs,
-                                      {left, 6270, kChartLeft + kChartWidth - left, 345});
+    c.pictures.captureButton =
+        captionedButton(w, "MyButton19", u"Faire Image Graphique"_qs, u"Faire Image:"_qs,
+                        u"Cliquer ICI pour Enregistrer une Image de cette Page Indices (IMC - IMG)..."_qs,
+                        {left, 6270, kChartLeft + kChartWidth - left, 345});
 
     // The chart's popup saves it too, where the pointer already is.
-    c.chartMenu = new QMenu(c.chart);
-    c.chartMenu->setObjectName(u"mnGraphique"_qs);
-    c.saveChart = c.chartMenu->addAction(u"Enregistrer le graphique..."_qs);
-    c.saveChart->setObjectName(u"mnEnregistrerGraphique"_qs);
-    c.chart->setContextMenuPolicy(Qt::CustomContextMenu);
-    c.chart->setToolTip(u"Clic droit : Enregistrer le graphique seul en image PNG ou SVG..."_qs);
+    c.chart.chartMenu = new QMenu(c.chart.view);
+    c.chart.chartMenu->setObjectName(u"mnGraphique"_qs);
+    c.chart.saveChart = c.chart.chartMenu->addAction(u"Enregistrer le graphique..."_qs);
+    c.chart.saveChart->setObjectName(u"mnEnregistrerGraphique"_qs);
+    c.chart.view->setContextMenuPolicy(Qt::CustomContextMenu);
+    c.chart.view->setToolTip(u"Clic droit : Enregistrer le graphique seul en image PNG ou SVG..."_qs);
 
-    c.typeList = new QComboBox(w);
-    c.typeList->setObjectName(u"typeList"_qs);
-    c.typeList->hide();
+    c.chart.typeList = new QComboBox(w);
+    c.chart.typeList->setObjectName(u"typeList"_qs);
+    c.chart.typeList->hide();
 
     c.bodyMassHelp = helpPanel(w, "aideIMC");
     c.bodyFatHelp = helpPanel(w, "aideIMG");
@@ -298,42 +299,44 @@ void buildEnergyPanel(IndicesControls& c, QWidget* w)
     title->setFont(timesFont(12, true));
     title->setStyleSheet(u"color: "_qs + kDarkBlue);
 
-    c.activityList = inputList(p, "Combo2", 400, {120, 480, 6015, 315});
+    c.energy.activityList = inputList(p, "Combo2", 400, {120, 480, 6015, 315});
     label(p, u"Heures"_qs, {6240, 480, 555, 315}, Qt::AlignRight | Qt::AlignVCenter);
-    c.hoursList = inputList(p, "Heures", 300, {6840, 480, 690, 315});
-    c.addActivity =
+    c.energy.hoursList = inputList(p, "Heures", 300, {6840, 480, 690, 315});
+    c.energy.addActivity =
         captionedButton(p, "MyButton23", u"Ajouter cette Activité"_qs, u"Ajouter cette Plage:"_qs,
                         u"Cliquer ICI pour Ajouter cette Plage de Dépense Energétique..."_qs, {7680, 420, 1815, 420});
 
-    c.energyList = new QTreeWidget(p);
-    c.energyList->setObjectName(u"ListView1"_qs);
-    c.energyList->setRootIsDecorated(false);
-    c.energyList->setHeaderLabels(
+    c.energy.energyList = new QTreeWidget(p);
+    c.energy.energyList->setObjectName(u"ListView1"_qs);
+    c.energy.energyList->setRootIsDecorated(false);
+    c.energy.energyList->setHeaderLabels(
         {u"Activités d'une Journée Complète de (24 Hrs)"_qs, u"Durée Hrs"_qs, u"Calories"_qs});
-    c.energyList->setContextMenuPolicy(Qt::CustomContextMenu);
-    placeInTwips(c.energyList, 120, 900, 7410, 2295);
-    c.energyList->setColumnWidth(0, Twips::toPixels(4800));
-    c.energyList->setColumnWidth(1, Twips::toPixels(960));
-    c.energyMenu = new QMenu(c.energyList);
-    c.energyMenu->setObjectName(u"mnMenu1"_qs);
+    c.energy.energyList->setContextMenuPolicy(Qt::CustomContextMenu);
+    placeInTwips(c.energy.energyList, 120, 900, 7410, 2295);
+    c.energy.energyList->setColumnWidth(0, Twips::toPixels(4800));
+    c.energy.energyList->setColumnWidth(1, Twips::toPixels(960));
+    c.energy.energyMenu = new QMenu(c.energy.energyList);
+    c.energy.energyMenu->setObjectName(u"mnMenu1"_qs);
 
-    c.clearList = captionedButton(p, "MyButton24", u"Vider la Liste"_qs, u"Suppression Plages:"_qs,
-                                  u"Cliquer ICI pour Supprimer les Plages des Dépenses Energétiques..."_qs,
-                                  {7680, 900, 1815, 420});
-    c.saveList =
+    c.energy.clearList = captionedButton(p, "MyButton24", u"Vider la Liste"_qs, u"Suppression Plages:"_qs,
+                                         u"Cliquer ICI pour Supprimer les Plages des Dépenses Energétiques..."_qs,
+                                         {7680, 900, 1815, 420});
+    c.energy.saveList =
         captionedButton(p, "MyButton26", u"Enregistrer Cette Liste"_qs, u"Enregistrer:"_qs,
                         u"Cliquer ICI pour Enregistrer ces Nouveaux Paramètres..."_qs, {7680, 1380, 1815, 420});
-    c.openList = captionedButton(p, "MyButton27", u"Ouvrir la Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
-                                 u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {7680, 1860, 1815, 420});
-    c.energyCapture = pictureButton(p, "MyButton30", u"camera"_qs, u"Faire une Image:"_qs,
-                                    u"Cliquer ICI pour Réaliser une Image du Moment..."_qs, {7680, 2400, 495, 495});
+    c.energy.openList =
+        captionedButton(p, "MyButton27", u"Ouvrir la Liste Enregistrée"_qs, u"Listes Enregistrées:"_qs,
+                        u"Cliquer ICI pour Choisir une Liste déjà Enregistrée..."_qs, {7680, 1860, 1815, 420});
+    c.pictures.energyCapture =
+        pictureButton(p, "MyButton30", u"camera"_qs, u"Faire une Image:"_qs,
+                      u"Cliquer ICI pour Réaliser une Image du Moment..."_qs, {7680, 2400, 495, 495});
 
     QLabel* total = label(p, u" Total ="_qs, {3000, 3270, 900, 285}, Qt::AlignRight | Qt::AlignVCenter);
     total->setFont(timesFont(9.75, true));
-    c.totalHours = label(p, u"0"_qs, {3960, 3270, 1095, 285}, Qt::AlignCenter);
-    c.totalCalories = label(p, u"0"_qs, {5160, 3270, 1455, 285}, Qt::AlignCenter);
-    for (QLabel* value : {c.totalHours, c.totalCalories}) {
-        value->setObjectName(value == c.totalHours ? u"totalHeures"_qs : u"totalCalories"_qs);
+    c.energy.totalHours = label(p, u"0"_qs, {3960, 3270, 1095, 285}, Qt::AlignCenter);
+    c.energy.totalCalories = label(p, u"0"_qs, {5160, 3270, 1455, 285}, Qt::AlignCenter);
+    for (QLabel* value : {c.energy.totalHours, c.energy.totalCalories}) {
+        value->setObjectName(value == c.energy.totalHours ? u"totalHeures"_qs : u"totalCalories"_qs);
         value->setFont(timesFont(9.75, true));
         value->setStyleSheet(u"background: white; border: 1px solid #808080; color: #000080;"_qs);
     }
@@ -347,20 +350,21 @@ void buildEnergyPanel(IndicesControls& c, QWidget* w)
     c.metabolismLine->setFont(timesFont(9.75, true));
     c.metabolismLine->setStyleSheet(u"color: #800000;"_qs);
 
-    c.projectionFrame = new QLabel(p);
-    c.projectionFrame->setObjectName(u"projection"_qs);
-    c.projectionFrame->setWordWrap(true);
-    c.projectionFrame->setAlignment(Qt::AlignCenter);
-    placeInTwips(c.projectionFrame, 120, 4500, 8745, 1335);
-    c.projectionButton = pictureButton(p, "MyButton31", u"camera"_qs, u"Faire une Image:"_qs,
-                                       u"Cliquer ICI pour Réaliser une Image du Moment..."_qs, {8985, 4560, 495, 495});
+    c.energy.projectionFrame = new QLabel(p);
+    c.energy.projectionFrame->setObjectName(u"projection"_qs);
+    c.energy.projectionFrame->setWordWrap(true);
+    c.energy.projectionFrame->setAlignment(Qt::AlignCenter);
+    placeInTwips(c.energy.projectionFrame, 120, 4500, 8745, 1335);
+    c.energy.projectionButton =
+        pictureButton(p, "MyButton31", u"camera"_qs, u"Faire une Image:"_qs,
+                      u"Cliquer ICI pour Réaliser une Image du Moment..."_qs, {8985, 4560, 495, 495});
 
-    c.hoursEditor = new QGroupBox(u"Modification du Nombre d'Heures"_qs, p);
-    c.hoursEditor->setObjectName(u"Frame5"_qs);
-    c.hoursEditor->setStyleSheet(u"QGroupBox { background: #ffffc0; }"_qs);
-    placeInTwips(c.hoursEditor, 4920, 1320, 2535, 795);
-    c.hoursEditorList = inputList(c.hoursEditor, "Combo3", 300, {600, 330, 1335, 315});
-    c.hoursEditor->hide();
+    c.energy.hoursEditor = new QGroupBox(u"Modification du Nombre d'Heures"_qs, p);
+    c.energy.hoursEditor->setObjectName(u"Frame5"_qs);
+    c.energy.hoursEditor->setStyleSheet(u"QGroupBox { background: #ffffc0; }"_qs);
+    placeInTwips(c.energy.hoursEditor, 4920, 1320, 2535, 795);
+    c.energy.hoursEditorList = inputList(c.energy.hoursEditor, "Combo3", 300, {600, 330, 1335, 315});
+    c.energy.hoursEditor->hide();
 }
 
 } // namespace

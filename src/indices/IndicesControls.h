@@ -24,76 +24,99 @@ struct HelpPanel {
     QTextEdit* body = nullptr;
 };
 
+// Each panel controller receives its own group; the window keeps the rest and the whole.
 struct IndicesControls {
+    // The inputs and the files they are kept in (IndicesInputs).
+    struct Inputs {
+        QLineEdit* nameBox = nullptr;    // Text1, the name of the parameter and list files
+        QComboBox* heightList = nullptr; // taille
+        QComboBox* weightList = nullptr; // poids
+        QComboBox* ageList = nullptr;    // age
+        QComboBox* sexList = nullptr;    // sexe
+
+        QPushButton* goalLose = nullptr; // MyButton25
+        QPushButton* goalKeep = nullptr; // MyButton28
+        QPushButton* goalGain = nullptr; // MyButton29
+
+        QPushButton* metabolismButton = nullptr; // MyButton18 "Calculer MB"
+        QMenu* metabolismMenu = nullptr;         // mnMenu
+
+        QPushButton* saveParameters = nullptr;   // MyButton11
+        QPushButton* openParameters = nullptr;   // MyButton9
+        QToolButton* reloadParameters = nullptr; // MyButton12
+    };
+
+    // The energy panel's day, its file and the projection (IndicesEnergyPanel).
+    struct Energy {
+        QComboBox* activityList = nullptr; // Combo2
+        QComboBox* hoursList = nullptr;    // Heures
+        QTreeWidget* energyList = nullptr;
+        QMenu* energyMenu = nullptr;        // mnMenu1
+        QPushButton* addActivity = nullptr; // MyButton23
+        QPushButton* clearList = nullptr;   // MyButton24
+        QPushButton* saveList = nullptr;    // MyButton26
+        QPushButton* openList = nullptr;    // MyButton27
+        QLabel* totalHours = nullptr;
+        QLabel* totalCalories = nullptr;
+        QLabel* projectionFrame = nullptr;
+        QToolButton* projectionButton = nullptr; // MyButton31
+        QGroupBox* hoursEditor = nullptr;
+        QComboBox* hoursEditorList = nullptr; // Combo3
+        QPushButton* plusButton = nullptr;    // MyButton22 "Plus..."
+
+        // Every action but a pick in the hours list or its editor closes the hours editor first.
+        void hideHoursEditor() const;
+    };
+
+    // The chart and its type (IndicesChartPanel).
+    struct Chart {
+        ChartView* view = nullptr;
+        QPushButton* typeButtons[7] = {};       // MyButton5, 8, 3, 7, 6, 10, 4
+        QComboBox* typeList = nullptr;          // the hidden list of type names
+        QPushButton* saveChartButton = nullptr; // "Enregistrer le graphique": the chart alone as PNG or SVG
+        QMenu* chartMenu = nullptr;             // the chart's popup
+        QAction* saveChart = nullptr;           // "Enregistrer le graphique..."
+    };
+
+    // The window's pictures and the image folder (IndicesPictures).
+    struct Pictures {
+        QPushButton* captureButton = nullptr; // MyButton19 "Faire Image Graphique"
+        QToolButton* energyCapture = nullptr; // MyButton30
+        QPushButton* showImages = nullptr;    // MyButton13
+        QPushButton* deleteImages = nullptr;  // MyButton14
+    };
+
+    Inputs inputs;
+    Energy energy;
+    Chart chart;
+    Pictures pictures;
+
+    // What the window itself maps: the computations, the help panels, the notes and strips, the
+    // energy panel's frame, the video menu and "Retour".
     QLabel* titleLine = nullptr;        // Label18
     QToolButton* videoButton = nullptr; // MyButton1, opens mnVideos
     QMenu* videoMenu = nullptr;         // mnVideos, attached by the window
 
-    QLineEdit* nameBox = nullptr;    // Text1
-    QComboBox* heightList = nullptr; // taille
-    QComboBox* weightList = nullptr; // poids
-    QComboBox* ageList = nullptr;    // age
-    QComboBox* sexList = nullptr;    // sexe
-
-    QPushButton* bodyFatButton = nullptr;    // Command2 "Calculer IMG"
-    QPushButton* bodyMassButton = nullptr;   // MyButton20 "Calculer IMC"
-    QPushButton* metabolismButton = nullptr; // MyButton18 "Calculer MB"
-    QMenu* metabolismMenu = nullptr;         // mnMenu
-    QToolButton* bodyFatInfo = nullptr;      // MyButton15
-    QToolButton* bodyMassInfo = nullptr;     // MyButton16
-    QToolButton* metabolismInfo = nullptr;   // MyButton21
-    QToolButton* ageSexInfo = nullptr;       // MyButton17
+    QPushButton* bodyFatButton = nullptr;  // Command2 "Calculer IMG"
+    QPushButton* bodyMassButton = nullptr; // MyButton20 "Calculer IMC"
+    QToolButton* bodyFatInfo = nullptr;    // MyButton15
+    QToolButton* bodyMassInfo = nullptr;   // MyButton16
+    QToolButton* metabolismInfo = nullptr; // MyButton21
+    QToolButton* ageSexInfo = nullptr;     // MyButton17
     QLabel* ageSexNote = nullptr;
+    QPushButton* back = nullptr; // Cmd_quit "Retour"
 
-    QPushButton* saveParameters = nullptr;   // MyButton11
-    QPushButton* openParameters = nullptr;   // MyButton9
-    QToolButton* reloadParameters = nullptr; // MyButton12
-    QPushButton* back = nullptr;             // Cmd_quit "Retour"
-    QPushButton* saveChartButton = nullptr;  // "Enregistrer le graphique": the chart alone as PNG or SVG
-    QPushButton* showImages = nullptr;       // MyButton13
-    QPushButton* deleteImages = nullptr;     // MyButton14
-
-    QLabel* note = nullptr;            // the rotating note
-    QPushButton* plusButton = nullptr; // MyButton22 "Plus..."
-
-    ChartView* chart = nullptr;
-    QPushButton* goalLose = nullptr; // MyButton25
-    QPushButton* goalKeep = nullptr; // MyButton28
-    QPushButton* goalGain = nullptr; // MyButton29
+    QLabel* note = nullptr; // the rotating note
     QLabel* goalNote = nullptr;
     QLabel* parameterStrip = nullptr;
-    QPushButton* typeButtons[7] = {};     // MyButton5, 8, 3, 7, 6, 10, 4
-    QComboBox* typeList = nullptr;        // the hidden list of type names
-    QPushButton* captureButton = nullptr; // MyButton19 "Faire Image Graphique"
-    QMenu* chartMenu = nullptr;           // the chart's popup
-    QAction* saveChart = nullptr;         // "Enregistrer le graphique..."
 
     HelpPanel bodyMassHelp;
     HelpPanel bodyFatHelp;
     HelpPanel metabolismHelp;
 
-    // The energy panel.
     QFrame* energyPanel = nullptr;
-    QComboBox* activityList = nullptr; // Combo2
-    QComboBox* hoursList = nullptr;    // Heures
-    QTreeWidget* energyList = nullptr;
-    QMenu* energyMenu = nullptr;        // mnMenu1
-    QPushButton* addActivity = nullptr; // MyButton23
-    QPushButton* clearList = nullptr;   // MyButton24
-    QPushButton* saveList = nullptr;    // MyButton26
-    QPushButton* openList = nullptr;    // MyButton27
-    QLabel* totalHours = nullptr;
-    QLabel* totalCalories = nullptr;
     QLabel* metabolismLine = nullptr; // Label29
     QLabel* listStrip = nullptr;
-    QLabel* projectionFrame = nullptr;
-    QToolButton* projectionButton = nullptr; // MyButton31
-    QToolButton* energyCapture = nullptr;    // MyButton30
-    QGroupBox* hoursEditor = nullptr;
-    QComboBox* hoursEditorList = nullptr; // Combo3
-
-    // Every action but a pick in the hours list or its editor closes the hours editor first.
-    void hideHoursEditor() const;
 };
 
 // Makes the entry with this text current; a text the list does not hold changes nothing.

@@ -35,10 +35,12 @@ QString colourName(const QColor& colour)
 
 } // namespace
 
-IndicesEnergyPanel::IndicesEnergyPanel(IndicesSession& session, const IndicesControls& controls, QObject* parent)
+IndicesEnergyPanel::IndicesEnergyPanel(IndicesSession& session, const IndicesControls::Energy& controls,
+                                       const QLineEdit* nameBox, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_c(controls)
+    , m_nameBox(nameBox)
 {
     fillLists();
 }
@@ -76,7 +78,7 @@ void IndicesEnergyPanel::connectControls()
     });
     connect(m_c.saveList, &QPushButton::clicked, this, [this] {
         m_c.hideHoursEditor();
-        m_session.saveEnergyList(m_c.nameBox->text());
+        m_session.saveEnergyList(m_nameBox->text());
         Q_EMIT sessionChanged();
     });
     connect(m_c.openList, &QPushButton::clicked, this, [this] {

@@ -3,17 +3,20 @@
 // button that widens under the pointer.
 #pragma once
 
+#include "indices/IndicesControls.h"
+
 #include <QObject>
 
 class IndicesSession;
-struct IndicesControls;
 struct ProjectionFrame;
 
 class IndicesEnergyPanel : public QObject {
     Q_OBJECT
 
 public:
-    IndicesEnergyPanel(IndicesSession& session, const IndicesControls& controls, QObject* parent = nullptr);
+    // `nameBox`, the inputs', names the energy list's file.
+    IndicesEnergyPanel(IndicesSession& session, const IndicesControls::Energy& controls, const QLineEdit* nameBox,
+                       QObject* parent = nullptr);
     void connectControls();
 
     void showEnergyDay();
@@ -41,5 +44,6 @@ private:
     void showProjectionSentence();
 
     IndicesSession& m_session;
-    const IndicesControls& m_c;
+    const IndicesControls::Energy& m_c;
+    const QLineEdit* m_nameBox;
 };

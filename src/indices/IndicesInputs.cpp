@@ -15,11 +15,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-IndicesInputs::IndicesInputs(IndicesSession& session, const IndicesControls& controls, Services services,
-                             QObject* parent)
+IndicesInputs::IndicesInputs(IndicesSession& session, const IndicesControls::Inputs& controls, QWidget* hoursEditor,
+                             Services services, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_c(controls)
+    , m_hoursEditor(hoursEditor)
     , m_services(services)
 {
     fillLists();
@@ -58,7 +59,7 @@ void IndicesInputs::connectControls()
     }
     m_c.metabolismButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_c.metabolismButton, &QWidget::customContextMenuRequested, this, [this] {
-        m_c.hideHoursEditor();
+        m_hoursEditor->hide();
         QCoreApplication::processEvents();
         const QRect button = m_c.metabolismButton->geometry();
         m_c.metabolismMenu->popup(m_c.metabolismButton->parentWidget()->mapToGlobal(
@@ -66,16 +67,16 @@ void IndicesInputs::connectControls()
     });
 
     connect(m_c.saveParameters, &QPushButton::clicked, this, [this] {
-        m_c.hideHoursEditor();
+        m_hoursEditor->hide();
         m_session.saveParameters(m_c.nameBox->text());
         Q_EMIT sessionChanged();
     });
     connect(m_c.openParameters, &QPushButton::clicked, this, [this] {
-        m_c.hideHoursEditor();
+        m_hoursEditor->hide();
         showParameterReading(m_session.openParameters());
     });
     connect(m_c.reloadParameters, &QToolButton::clicked, this, [this] {
-        m_c.hideHoursEditor();
+        m_hoursEditor->hide();
         showParameterReading(m_session.reloadParameters());
     });
 
@@ -122,7 +123,7 @@ void IndicesInputs::showParameterReading(IndicesSession::ParameterReading readin
 
 void IndicesInputs::setGoal(WeightGoal goal)
 {
-    m_c.hideHoursEditor();
+    m_hoursEditor->hide();
     m_session.setGoal(goal);
     Q_EMIT sessionChanged();
 }
@@ -148,7 +149,7 @@ bool IndicesInputs::eventFilter(QObject* watched, QEvent* event)
 // A refused key beeps and is dropped; a clamp replaces the entry shown and takes the key.
 bool IndicesInputs::filterInputKey(QComboBox* list, const QString& typed)
 {
-    m_c.hideHoursEditor();
+    m_hoursEditor->hide();
     const bool accepted = list == m_c.sexList ? InputKeyRules::isSexLetter(typed) : InputKeyRules::isDigit(typed);
     if (!accepted) {
         m_services.sounds.beep();

@@ -3,20 +3,21 @@
 // parameter files.
 #pragma once
 
+#include "indices/IndicesControls.h"
 #include "indices/IndicesSession.h"
 #include "platform/Services.h"
 
 #include <QObject>
 
 class QComboBox;
-struct IndicesControls;
 
 class IndicesInputs : public QObject {
     Q_OBJECT
 
 public:
-    IndicesInputs(IndicesSession& session, const IndicesControls& controls, Services services,
-                  QObject* parent = nullptr);
+    // `hoursEditor`, the energy panel's, closes at every action of the inputs.
+    IndicesInputs(IndicesSession& session, const IndicesControls::Inputs& controls, QWidget* hoursEditor,
+                  Services services, QObject* parent = nullptr);
     void connectControls();
 
     // Shows the session's profile in the four lists without reading it back.
@@ -39,7 +40,8 @@ private:
     bool filterInputKey(QComboBox* list, const QString& typed);
 
     IndicesSession& m_session;
-    const IndicesControls& m_c;
+    const IndicesControls::Inputs& m_c;
+    QWidget* m_hoursEditor;
     Services m_services;
     bool m_refreshing = false;
 };

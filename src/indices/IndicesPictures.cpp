@@ -13,10 +13,13 @@
 #include <QToolButton>
 #include <QUrl>
 
-IndicesPictures::IndicesPictures(const IndicesControls& controls, QWidget& window, WindowGrabber& grabber,
-                                 const AppFolder& folder, Services services)
+IndicesPictures::IndicesPictures(const IndicesControls::Pictures& controls, const QLineEdit* nameBox,
+                                 QWidget* hoursEditor, QWidget& window, WindowGrabber& grabber, const AppFolder& folder,
+                                 Services services)
     : QObject(&window)
     , m_c(controls)
+    , m_nameBox(nameBox)
+    , m_hoursEditor(hoursEditor)
     , m_window(window)
     , m_folder(folder)
     , m_services(services)
@@ -33,7 +36,7 @@ void IndicesPictures::connectControls()
         imageButton->installEventFilter(this);
     connect(m_c.captureButton, &QPushButton::clicked, this, [this] { startCapture(m_c.captureButton); });
     connect(m_c.energyCapture, &QToolButton::clicked, this, [this] {
-        m_c.hideHoursEditor();
+        m_hoursEditor->hide();
         startCapture(m_c.captureButton);
     });
     connect(m_capture, &WindowCapture::finished, this, &IndicesPictures::refreshImageList);
@@ -41,7 +44,7 @@ void IndicesPictures::connectControls()
 
 void IndicesPictures::startCapture(QAbstractButton* button)
 {
-    m_capture->start(&m_window, button, m_c.nameBox->text());
+    m_capture->start(&m_window, button, m_nameBox->text());
 }
 
 void IndicesPictures::refreshImageList()
@@ -63,13 +66,13 @@ void IndicesPictures::updateImageTooltips()
 
 void IndicesPictures::showImageFolder()
 {
-    m_c.hideHoursEditor();
+    m_hoursEditor->hide();
     m_services.launcher.open(QUrl::fromLocalFile(m_folder.filePath(u"Imgs"_qs) + u'/'));
 }
 
 void IndicesPictures::deleteImages()
 {
-    m_c.hideHoursEditor();
+    m_hoursEditor->hide();
     const QString folder = m_folder.filePath(u"Imgs"_qs);
     if (ImageFolder::images(folder).isEmpty()) {
         m_services.prompts.ask(ImageFolder::noImagePrompt());

@@ -2,6 +2,7 @@
 // the two buttons that open or empty the image folder, whose tooltips count its pictures.
 #pragma once
 
+#include "indices/IndicesControls.h"
 #include "platform/AppFolder.h"
 #include "platform/Services.h"
 
@@ -11,15 +12,15 @@ class QAbstractButton;
 class QWidget;
 class WindowCapture;
 class WindowGrabber;
-struct IndicesControls;
 
 class IndicesPictures : public QObject {
     Q_OBJECT
 
 public:
-    // Pictures are taken of `window`.
-    IndicesPictures(const IndicesControls& controls, QWidget& window, WindowGrabber& grabber, const AppFolder& folder,
-                    Services services);
+    // Pictures are taken of `window` and named after `nameBox`, the inputs'; `hoursEditor`, the
+    // energy panel's, closes at every action of the pictures.
+    IndicesPictures(const IndicesControls::Pictures& controls, const QLineEdit* nameBox, QWidget* hoursEditor,
+                    QWidget& window, WindowGrabber& grabber, const AppFolder& folder, Services services);
     void connectControls();
 
     WindowCapture& capture() { return *m_capture; }
@@ -34,7 +35,9 @@ private:
     void showImageFolder();
     void deleteImages();
 
-    const IndicesControls& m_c;
+    const IndicesControls::Pictures& m_c;
+    const QLineEdit* m_nameBox;
+    QWidget* m_hoursEditor;
     QWidget& m_window;
     AppFolder m_folder;
     Services m_services;

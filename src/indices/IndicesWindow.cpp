@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -41,16 +42,18 @@ IndicesWindow::IndicesWindow(IndicesSession& session, const AppFolder& folder, S
 
     // Creation, in the order the window has always followed.
     fillHelpTexts();
-    m_pictures = new IndicesPictures(m_c, *this, grabber, folder, services);
-    m_inputs = new IndicesInputs(m_session, m_c, services, this);
-    m_energy = new IndicesEnergyPanel(m_session, m_c, this);
-    m_chart = new IndicesChartPanel(m_session, m_c, folder, services, this);
+    const QLineEdit* nameBox = m_c.inputs.nameBox;
+    QWidget* hoursEditor = m_c.energy.hoursEditor;
+    m_pictures = new IndicesPictures(m_c.pictures, nameBox, hoursEditor, *this, grabber, folder, services);
+    m_inputs = new IndicesInputs(m_session, m_c.inputs, hoursEditor, services, this);
+    m_energy = new IndicesEnergyPanel(m_session, m_c.energy, nameBox, this);
+    m_chart = new IndicesChartPanel(m_session, m_c.chart, nameBox, folder, services, this);
     m_c.videoMenu = VideoMenus::attachToIndicesButton(m_c.videoButton, folder, services);
 
     connectControls();
     m_session.restoreAtStart();
     m_energy->chooseFirstActivity();
-    m_c.nameBox->setText(m_session.parameterFileName());
+    m_c.inputs.nameBox->setText(m_session.parameterFileName());
     showSession();
 
     m_noteTimer.setInterval(5000);
@@ -98,7 +101,7 @@ void IndicesWindow::connectControls()
     connect(m_inputs, &IndicesInputs::parametersRead, this, &IndicesWindow::recomputeWithEnergyPanel);
     connect(m_c.bodyFatButton, &QPushButton::clicked, this, &IndicesWindow::computeBodyFatIndex);
     connect(m_c.bodyMassButton, &QPushButton::clicked, this, &IndicesWindow::showBodyMassIndex);
-    connect(m_c.metabolismButton, &QPushButton::clicked, this, &IndicesWindow::computeBasalMetabolism);
+    connect(m_c.inputs.metabolismButton, &QPushButton::clicked, this, &IndicesWindow::computeBasalMetabolism);
 
     connect(m_c.bodyMassInfo, &QToolButton::clicked, this, [this] { toggleHelp(m_c.bodyMassHelp.panel); });
     connect(m_c.bodyFatInfo, &QToolButton::clicked, this, [this] { toggleHelp(m_c.bodyFatHelp.panel); });
@@ -109,7 +112,7 @@ void IndicesWindow::connectControls()
 
     m_c.note->installEventFilter(this);
     m_c.energyPanel->installEventFilter(this);
-    connect(m_c.plusButton, &QPushButton::clicked, this, &IndicesWindow::toggleEnergyPanel);
+    connect(m_c.energy.plusButton, &QPushButton::clicked, this, &IndicesWindow::toggleEnergyPanel);
     m_chart->connectControls();
 
     m_energy->connectControls();
@@ -155,7 +158,7 @@ void IndicesWindow::computeBasalMetabolism()
 
 void IndicesWindow::hideSidePanels()
 {
-    m_c.hideHoursEditor();
+    m_c.energy.hideHoursEditor();
     m_c.energyPanel->hide();
     m_c.bodyMassHelp.panel->hide();
     m_c.bodyFatHelp.panel->hide();
@@ -164,7 +167,7 @@ void IndicesWindow::hideSidePanels()
 
 void IndicesWindow::toggleEnergyPanel()
 {
-    m_c.hideHoursEditor();
+    m_c.energy.hideHoursEditor();
     if (m_c.energyPanel->isHidden()) {
         computeBasalMetabolism();
         m_c.energyPanel->show();
@@ -176,7 +179,7 @@ void IndicesWindow::toggleEnergyPanel()
 
 void IndicesWindow::toggleHelp(QWidget* panel)
 {
-    m_c.hideHoursEditor();
+    m_c.energy.hideHoursEditor();
     m_c.energyPanel->hide();
     const bool wasHidden = panel->isHidden();
     for (QWidget* help : {m_c.bodyMassHelp.panel, m_c.bodyFatHelp.panel, m_c.metabolismHelp.panel})
@@ -189,13 +192,13 @@ void IndicesWindow::toggleHelp(QWidget* panel)
 
 void IndicesWindow::showAgeAndSexNote()
 {
-    m_c.hideHoursEditor();
+    m_c.energy.hideHoursEditor();
     if (m_c.ageSexNote->isVisibleTo(this))
         return;
     m_c.ageSexNote->show();
     m_c.ageSexNote->raise();
-    m_c.ageList->hide();
-    m_c.sexList->hide();
+    m_c.inputs.ageList->hide();
+    m_c.inputs.sexList->hide();
 }
 
 void IndicesWindow::rotateNote()
@@ -218,8 +221,8 @@ void IndicesWindow::pointerOverBackground()
 {
     if (m_c.ageSexNote->isVisibleTo(this)) {
         m_c.ageSexNote->hide();
-        m_c.ageList->show();
-        m_c.sexList->show();
+        m_c.inputs.ageList->show();
+        m_c.inputs.sexList->show();
     }
     if (m_noteState == NoteState::Frozen)
         m_noteState = NoteState::MetabolismNext;
@@ -245,7 +248,7 @@ void IndicesWindow::returnToMainWindow()
     hide();
     m_session.returnToMainWindow();
     m_c.listStrip->setText(m_session.listStrip());
-    m_c.hideHoursEditor();
+    m_c.energy.hideHoursEditor();
     Q_EMIT finished();
 }
 

@@ -1,21 +1,15 @@
-// The composition reports of the main window's two lists: their popup entries, the window
-// "PageDetails" (made at its first use), printing and saving as a PDF.
+// The composition reports of the main window's two lists: their popup entries, the menu's print
+// button, and the window "PageDetails" (made at its first use) over the report's session.
 #pragma once
 
-#include "menu/CompositionReport.h"
-#include "platform/AppFolder.h"
-#include "platform/Printer.h"
-#include "platform/Services.h"
+#include "menu/PageDetailsSession.h"
 #include "workspace/ControlGroups.h"
 
 #include <QObject>
-#include <QTimer>
 #include <memory>
 
 class PageDetailsWindow;
 class QAbstractButton;
-class QWidget;
-class ReportSource;
 
 class CompositionReports : public QObject {
     Q_OBJECT
@@ -35,15 +29,7 @@ public:
 
     // Null until the first report.
     PageDetailsWindow* window() const { return m_window.get(); }
-    const PrintSettings& printSettings() const { return m_settings; }
-
-    void buildReport();
-    // "OK pour Imprimer": prints, then closes the window whatever happened.
-    void confirmPrint();
-    void printReport();
-    void savePdf();
-    // "Retour".
-    void close();
+    PageDetailsSession& session() { return m_session; }
 
 Q_SIGNALS:
     // "Retour", or a report printed: the window has gone.
@@ -51,20 +37,8 @@ Q_SIGNALS:
 
 private:
     PageDetailsWindow& ensureWindow();
-    void setColour(bool colour);
-    void setOrientation(QPageLayout::Orientation orientation);
-    QString pdfName() const;
-    QString pdfFolder() const;
 
-    const ReportSource& m_source;
     Services m_services;
-    AppFolder m_folder;
+    PageDetailsSession m_session;
     std::unique_ptr<PageDetailsWindow> m_window;
-    PrintSettings m_settings;
-    ReportSubject m_subject = ReportSubject::Food;
-    ReportColumnMode m_mode = ReportColumnMode::All;
-    bool m_printWhenBuilt = false;
-    QString m_reportName;    // the food's name or the menu's title, proposed as the PDF's name
-    QString m_lastPdfFolder; // where the last PDF of this run went
-    QTimer m_buildTimer;
 };

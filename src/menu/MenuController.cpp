@@ -3,43 +3,18 @@
 #include "menu/MenuSession.h"
 #include "menu/QuantiteWindow.h"
 #include "platform/Twips.h"
-#include "platform/TypedKey.h"
 #include "platform/WindowRules.h"
 #include "workspace/Workspace.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
-#include <optional>
 
 namespace {
 
 constexpr int kTitleMaxWidth = 14000;
-
-// The kind of a key in the quantity box, or nothing for a key that types nothing (arrows, Delete,
-// Tab, shortcuts), which edits or moves in the box as usual.
-std::optional<QuantityKey> quantityKeyOf(const QKeyEvent* key)
-{
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QuantityKey::Enter;
-    case Qt::Key_Backspace:
-        return QuantityKey::Backspace;
-    default:
-        break;
-    }
-    const QString typed = TypedKey::printableText(*key);
-    if (typed.isEmpty())
-        return std::nullopt;
-    if (typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9')
-        return QuantityKey::Digit;
-    return QuantityKey::Other;
-}
 
 struct PopupEntry {
     const char16_t* name;
@@ -69,7 +44,8 @@ MenuController::MenuController(Workspace& workspace, const ListArea& lists, cons
     , m_buttons(buttons)
     , m_session(workspace.menuSession())
     , m_files(workspace.folder(), workspace.services(), workspace.menuSession())
-    , m_quantite(std::make_unique<QuantiteWindow>())
+    , m_quantity(workspace.menuSession())
+    , m_quantite(std::make_unique<QuantiteWindow>(m_quantity))
     , m_menuListMenu(new QMenu(parent))
     , m_savedMenusMenu(new QMenu(parent))
 {
@@ -103,16 +79,12 @@ MenuController::MenuController(Workspace& workspace, const ListArea& lists, cons
     connect(menuList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { m_session.rememberLine(index.row()); });
 
-    connect(m_quantite->cancelButton, &QPushButton::clicked, this, &MenuController::closeQuantityWindow);
-    connect(m_quantite->confirmButton, &QPushButton::clicked, this, &MenuController::confirmQuantity);
-    m_quantite->quantityBox->installEventFilter(this);
+    connect(&m_quantity, &QuantiteSession::confirmationRequested, this, &MenuController::confirmQuantity);
+    connect(&m_quantity, &QuantiteSession::menuStarted, this, &MenuController::startMenu);
+    connect(&m_quantity, &QuantiteSession::menuChanged, this, &MenuController::menuChanged);
 }
 
-MenuController::~MenuController()
-{
-    // The window goes before this object does: its box must not call a half-destroyed filter.
-    m_quantite->quantityBox->removeEventFilter(this);
-}
+MenuController::~MenuController() = default;
 
 void MenuController::buildPopups()
 {
@@ -155,46 +127,35 @@ void MenuController::showMenuListMenu(const QPoint& position)
 
 void MenuController::addFoodToMenu(const QStringList& foodRow)
 {
-    if (!m_session.startAdding(foodRow))
+    if (!m_quantity.startAdding(foodRow))
         return;
-    m_quantite->foodName->setText(m_session.pendingFoodName());
-    showQuantityWindow();
-    Q_EMIT quantityWindowOpened();
+    m_quantite->open(mainWindowArea());
     m_workspace.listZones().setFoodZone(ListZones::State::Normal);
     m_workspace.listZones().setMenuZone(ListZones::State::Normal);
 }
 
 void MenuController::changeQuantity()
 {
-    m_quantite->quantityBox->setText(m_session.startChanging());
-    showQuantityWindow();
+    m_quantity.startChanging();
+    m_quantite->showOver(mainWindowArea());
 }
 
-void MenuController::showQuantityWindow()
+QRect MenuController::mainWindowArea() const
 {
-    m_quantite->move(m_lists.menuList->window()->geometry().center() - m_quantite->rect().center());
-    m_quantite->show();
-    m_quantite->raise();
-    m_quantite->activateWindow();
-    m_quantite->quantityBox->setFocus();
+    return m_lists.menuList->window()->geometry();
 }
 
 void MenuController::confirmQuantity()
 {
     m_lists.welcomePicture->hide();
     m_lists.menuList->show();
-    const MenuSession::ConfirmOutcome outcome =
-        m_session.confirmQuantity(m_quantite->quantityBox->text(), selectedMenuRow());
-    if (outcome.boxText)
-        m_quantite->quantityBox->setText(*outcome.boxText);
-    if (outcome.closeWindow)
-        closeQuantityWindow();
-    if (outcome.menuStarted) {
-        m_buttons.createMenuButton->setText(m_session.menuButtonCaption());
-        m_workspace.listZones().setFoodZone(ListZones::State::Normal);
-    }
-    if (outcome.menuChanged)
-        Q_EMIT menuChanged();
+    m_quantity.confirm(selectedMenuRow());
+}
+
+void MenuController::startMenu()
+{
+    m_buttons.createMenuButton->setText(m_session.menuButtonCaption());
+    m_workspace.listZones().setFoodZone(ListZones::State::Normal);
 }
 
 void MenuController::toggleMenuMode()
@@ -221,32 +182,6 @@ void MenuController::openMenu()
     m_lists.welcomePicture->hide();
     applyTitle();
     Q_EMIT menuChanged();
-}
-
-bool MenuController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_quantite->quantityBox && event->type() == QEvent::KeyPress)
-        return filterQuantityKey(static_cast<QKeyEvent*>(event));
-    return QObject::eventFilter(watched, event);
-}
-
-bool MenuController::filterQuantityKey(const QKeyEvent* key)
-{
-    const std::optional<QuantityKey> kind = quantityKeyOf(key);
-    if (!kind)
-        return false;
-    const MenuSession::KeyOutcome outcome = m_session.filterKey(*kind, m_quantite->quantityBox->text());
-    if (outcome.boxText)
-        m_quantite->quantityBox->setText(*outcome.boxText);
-    if (outcome.confirm)
-        confirmQuantity();
-    return !outcome.accept || *kind == QuantityKey::Enter;
-}
-
-void MenuController::closeQuantityWindow()
-{
-    m_quantite->hide();
-    Q_EMIT quantityWindowFinished();
 }
 
 void MenuController::applyTitle()

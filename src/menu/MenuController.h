@@ -3,14 +3,15 @@
 #pragma once
 
 #include "menu/MenuFiles.h"
+#include "menu/QuantiteSession.h"
 #include "workspace/ControlGroups.h"
 
 #include <QObject>
 #include <memory>
 
 class MenuSession;
-class QKeyEvent;
 class QMenu;
+class QRect;
 class QuantiteWindow;
 class Workspace;
 
@@ -39,23 +40,17 @@ public:
 Q_SIGNALS:
     // The menu's lines changed: its name columns are to be fitted.
     void menuChanged();
-    // The quantity window opened from the food list takes the main window's place; opened from
-    // the menu list it shows over it.
-    void quantityWindowOpened();
-    void quantityWindowFinished();
     // "Types de Régimes et Conseils Diététiques" in the saved-menus popup.
     void dietTypesRequested();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPopups();
     void showMenuListMenu(const QPoint& position);
-    bool filterQuantityKey(const QKeyEvent* key);
-    // Centred on the main window, with the keyboard in the quantity box.
-    void showQuantityWindow();
-    void closeQuantityWindow();
+    // Where the quantity window shows: over the main window, or in its place when opened from the
+    // food list.
+    QRect mainWindowArea() const;
+    // The first line confirmed started a menu.
+    void startMenu();
     void applyTitle();
     int selectedMenuRow() const;
 
@@ -64,6 +59,7 @@ private:
     MenuButtons m_buttons;
     MenuSession& m_session;
     MenuFiles m_files;
+    QuantiteSession m_quantity;
     std::unique_ptr<QuantiteWindow> m_quantite;
     QMenu* m_menuListMenu;
     QMenu* m_savedMenusMenu;

@@ -1,5 +1,6 @@
 #include "menu/PageDetailsWindow.h"
 
+#include "menu/PageDetailsSession.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 
@@ -24,21 +25,23 @@ void placePair(QCheckBox* box, QLabel* label, int left, int top)
 
 } // namespace
 
-PageDetailsWindow::PageDetailsWindow(QWidget* parent)
+PageDetailsWindow::PageDetailsWindow(PageDetailsSession& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog)
-    , report(new QTextEdit(this))
-    , colourBox(new QCheckBox(this))
-    , colourCaption(new QLabel(u"Imprimer en Couleur"_qs, this))
-    , blackAndWhiteBox(new QCheckBox(this))
-    , blackAndWhiteCaption(new QLabel(u"Imprimer en Noir et Blanc"_qs, this))
-    , portraitBox(new QCheckBox(this))
-    , portraitCaption(new QLabel(u"Imprimer en Mode Portrait"_qs, this))
-    , landscapeBox(new QCheckBox(this))
-    , landscapeCaption(new QLabel(u"Imprimer en Mode Paysage"_qs, this))
-    , printButton(new QPushButton(u"OK pour Imprimer"_qs, this))
-    , pdfButton(new QPushButton(u"Enregistrer en PDF"_qs, this))
-    , backButton(new QPushButton(u"Retour"_qs, this))
+    , m_controls{new QTextEdit(this),
+                 new QCheckBox(this),
+                 new QLabel(u"Imprimer en Couleur"_qs, this),
+                 new QCheckBox(this),
+                 new QLabel(u"Imprimer en Noir et Blanc"_qs, this),
+                 new QCheckBox(this),
+                 new QLabel(u"Imprimer en Mode Portrait"_qs, this),
+                 new QCheckBox(this),
+                 new QLabel(u"Imprimer en Mode Paysage"_qs, this),
+                 new QPushButton(u"OK pour Imprimer"_qs, this),
+                 new QPushButton(u"Enregistrer en PDF"_qs, this),
+                 new QPushButton(u"Retour"_qs, this)}
 {
+    const auto& [report, colourBox, colourCaption, blackAndWhiteBox, blackAndWhiteCaption, portraitBox, portraitCaption,
+                 landscapeBox, landscapeCaption, printButton, pdfButton, backButton] = m_controls;
     setObjectName(u"PageDetails"_qs);
     setWindowTitle(u"Details des Composants ou Constituants des Aliments..."_qs);
     // The outer size less the frame and the title bar.
@@ -64,8 +67,6 @@ PageDetailsWindow::PageDetailsWindow(QWidget* parent)
     placePair(blackAndWhiteBox, blackAndWhiteCaption, 360, 660);
     placePair(portraitBox, portraitCaption, 3600, 240);
     placePair(landscapeBox, landscapeCaption, 3600, 660);
-    colourBox->setChecked(true);
-    landscapeBox->setChecked(true);
     for (QWidget* hidden : {static_cast<QWidget*>(portraitBox), static_cast<QWidget*>(portraitCaption),
                             static_cast<QWidget*>(landscapeBox), static_cast<QWidget*>(landscapeCaption)})
         hidden->hide();
@@ -78,4 +79,48 @@ PageDetailsWindow::PageDetailsWindow(QWidget* parent)
     placeInTwips(pdfButton, 9375, 300, 2655, 600);
     setTitledToolTip(backButton, u"Retour:"_qs, u"Cliquer ICI pour Revenir à la Page Principale du Programme..."_qs);
     placeInTwips(backButton, 13560, 300, 2655, 600);
+    WindowRules::centreOnScreen(this);
+    mapToSession(session);
+}
+
+void PageDetailsWindow::mapToSession(PageDetailsSession& session)
+{
+    const PageDetailsControls& c = m_controls;
+    c.report->setDocument(&session.report());
+    const auto showColour = [c](bool colour) {
+        c.colourBox->setChecked(colour);
+        c.blackAndWhiteBox->setChecked(!colour);
+    };
+    const auto showOrientation = [c](QPageLayout::Orientation orientation) {
+        c.portraitBox->setChecked(orientation == QPageLayout::Portrait);
+        c.landscapeBox->setChecked(orientation == QPageLayout::Landscape);
+    };
+    showColour(session.printSettings().colour);
+    showOrientation(session.printSettings().orientation);
+    c.printButton->setEnabled(session.canPrint());
+    connect(c.colourBox, &QCheckBox::clicked, &session, [&session](bool ticked) { session.setColour(ticked); });
+    connect(c.blackAndWhiteBox, &QCheckBox::clicked, &session, [&session](bool ticked) { session.setColour(!ticked); });
+    connect(c.portraitBox, &QCheckBox::clicked, &session, [&session](bool ticked) {
+        session.setOrientation(ticked ? QPageLayout::Portrait : QPageLayout::Landscape);
+    });
+    connect(c.landscapeBox, &QCheckBox::clicked, &session, [&session](bool ticked) {
+        session.setOrientation(ticked ? QPageLayout::Landscape : QPageLayout::Portrait);
+    });
+    connect(&session, &PageDetailsSession::colourChanged, this, showColour);
+    connect(&session, &PageDetailsSession::orientationChanged, this, showOrientation);
+    connect(&session, &PageDetailsSession::canPrintChanged, c.printButton, &QPushButton::setEnabled);
+    connect(c.printButton, &QPushButton::clicked, &session, &PageDetailsSession::confirmPrint);
+    connect(c.pdfButton, &QPushButton::clicked, &session, &PageDetailsSession::savePdf);
+    connect(c.backButton, &QPushButton::clicked, &session, &PageDetailsSession::close);
+    connect(&session, &PageDetailsSession::finished, this, [this] {
+        hide();
+        Q_EMIT finished();
+    });
+}
+
+void PageDetailsWindow::open()
+{
+    show();
+    raise();
+    activateWindow();
 }

@@ -1,5 +1,6 @@
 // The window "PageDetails": the composition report of a food or of the menu, with the print
-// settings and the buttons that print it, save it as a PDF or go back.
+// settings and the buttons that print it, save it as a PDF or go back. Its widgets map to a
+// `PageDetailsSession`.
 #pragma once
 
 #include <QWidget>
@@ -8,13 +9,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class PageDetailsSession;
 
-class PageDetailsWindow : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit PageDetailsWindow(QWidget* parent = nullptr);
-
+struct PageDetailsControls {
     QTextEdit* report;            // RTF: the report, which the user may edit before printing
     QCheckBox* colourBox;         // Check3
     QLabel* colourCaption;        // Label3
@@ -27,4 +24,25 @@ public:
     QPushButton* printButton;     // MyButton5 "OK pour Imprimer"
     QPushButton* pdfButton;       // pdfButton "Enregistrer en PDF"
     QPushButton* backButton;      // Cmd_quit "Retour"
+};
+
+class PageDetailsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PageDetailsWindow(PageDetailsSession& session, QWidget* parent = nullptr);
+
+    const PageDetailsControls& controls() const { return m_controls; }
+
+    // Shows over the main window.
+    void open();
+
+Q_SIGNALS:
+    // "Retour", or a report printed: the window has gone.
+    void finished();
+
+private:
+    void mapToSession(PageDetailsSession& session);
+
+    PageDetailsControls m_controls;
 };

@@ -1,25 +1,57 @@
 #include "menu/QuantiteWindow.h"
 
+#include "menu/QuantiteSession.h"
 #include "platform/Twips.h"
+#include "platform/TypedKey.h"
 #include "platform/WindowRules.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 using namespace WindowRules;
 
-QuantiteWindow::QuantiteWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog)
-    , foodName(new QLabel(u"Ajouter un Aliment pour mon Menu..."_qs, this))
-    , quantityCaption(new QLabel(u"Veuillez Saisir la Quantité à Consommer en (gr) pour cet Aliment ="_qs, this))
-    , quantityBox(new QLineEdit(this))
-    , unitCaption(new QLabel(u"Grammes"_qs, this))
-    , cancelButton(new QPushButton(u"Annuler et Retour"_qs, this))
-    , confirmButton(new QPushButton(u"(Confirmer le poids) et Retour"_qs, this))
-    , picture(new QLabel(this))
+namespace {
+
+// The kind of a key in the quantity box, or nothing for a key that types nothing (arrows, Delete,
+// Tab, shortcuts), which edits or moves in the box as usual.
+std::optional<QuantityKey> quantityKeyOf(const QKeyEvent* key)
 {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QuantityKey::Enter;
+    case Qt::Key_Backspace:
+        return QuantityKey::Backspace;
+    default:
+        break;
+    }
+    const QString typed = TypedKey::printableText(*key);
+    if (typed.isEmpty())
+        return std::nullopt;
+    if (typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9')
+        return QuantityKey::Digit;
+    return QuantityKey::Other;
+}
+
+} // namespace
+
+QuantiteWindow::QuantiteWindow(QuantiteSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Dialog)
+    , m_session(session)
+    , m_controls{new QLabel(u"Ajouter un Aliment pour mon Menu..."_qs, this),
+                 new QLabel(u"Veuillez Saisir la Quantité à Consommer en (gr) pour cet Aliment ="_qs, this),
+                 new QLineEdit(this),
+                 new QLabel(u"Grammes"_qs, this),
+                 new QPushButton(u"Annuler et Retour"_qs, this),
+                 new QPushButton(u"(Confirmer le poids) et Retour"_qs, this),
+                 new QLabel(this)}
+{
+    const auto& [foodName, quantityCaption, quantityBox, unitCaption, cancelButton, confirmButton, picture] =
+        m_controls;
     setObjectName(u"Quantite"_qs);
     setWindowTitle(u"Quantité Aliment Sélectionné..."_qs);
     setFixedSize(Twips::toPixels(8760 - 120), Twips::toPixels(2100 - 505));
@@ -58,4 +90,39 @@ QuantiteWindow::QuantiteWindow(QWidget* parent)
     picture->setObjectName(u"Picture1"_qs);
     placeInTwips(picture, 120, 420, 855, 1035);
     picture->setPixmap(QIcon(u":/pictures/panel-side.svg"_qs).pixmap(picture->size()));
+
+    connect(quantityBox, &QLineEdit::textChanged, &session, &QuantiteSession::setGrams);
+    connect(&session, &QuantiteSession::gramsChanged, quantityBox, &QLineEdit::setText);
+    connect(&session, &QuantiteSession::foodNameChanged, foodName, &QLabel::setText);
+    quantityBox->installEventFilter(this);
+    connect(cancelButton, &QPushButton::clicked, &session, &QuantiteSession::cancel);
+    connect(confirmButton, &QPushButton::clicked, &session, &QuantiteSession::requestConfirmation);
+    connect(&session, &QuantiteSession::finished, this, [this] {
+        hide();
+        Q_EMIT finished();
+    });
+}
+
+void QuantiteWindow::showOver(const QRect& area)
+{
+    move(area.center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    m_controls.quantityBox->setFocus();
+}
+
+void QuantiteWindow::open(const QRect& area)
+{
+    showOver(area);
+    Q_EMIT opened();
+}
+
+bool QuantiteWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.quantityBox && event->type() == QEvent::KeyPress) {
+        if (const std::optional<QuantityKey> kind = quantityKeyOf(static_cast<QKeyEvent*>(event)))
+            return !m_session.takeKey(*kind);
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,5 @@
 // The small window where the grams of a food are typed, to add it to the menu or to change a
-// line's quantity.
+// line's quantity. Its widgets map to a `QuantiteSession`.
 #pragma once
 
 #include <QWidget>
@@ -7,13 +7,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QuantiteSession;
 
-class QuantiteWindow : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit QuantiteWindow(QWidget* parent = nullptr);
-
+struct QuantiteControls {
     QLabel* foodName;           // Label3
     QLabel* quantityCaption;    // Label1
     QLineEdit* quantityBox;     // Text1: the grams
@@ -21,4 +17,30 @@ public:
     QPushButton* cancelButton;  // Command1 "Annuler et Retour"
     QPushButton* confirmButton; // Command2 "(Confirmer le poids) et Retour"
     QLabel* picture;            // Picture1
+};
+
+class QuantiteWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QuantiteWindow(QuantiteSession& session, QWidget* parent = nullptr);
+
+    const QuantiteControls& controls() const { return m_controls; }
+
+    // Centred on `area` (the window it shows over), with the keyboard in the box.
+    void showOver(const QRect& area);
+    // Shows, taking the place of the window whose `area` it covers.
+    void open(const QRect& area);
+
+Q_SIGNALS:
+    // The window takes the main window's place, then has gone.
+    void opened();
+    void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QuantiteSession& m_session;
+    QuantiteControls m_controls;
 };

@@ -127,10 +127,10 @@ void TestIndicesWindow::startsWithTheExampleAndTheBodyFatChart()
     QCOMPARE(control<QComboBox>("Combo2")->count(), 130);
     QCOMPARE(control<QComboBox>("Combo2")->currentIndex(), 0);
     QCOMPARE(control<QComboBox>("Heures")->currentText(), u"1"_qs);
-    QCOMPARE(m_window->controls().typeList->count(), 14);
-    QCOMPARE(m_window->controls().chart->chartType(), 0);
+    QCOMPARE(m_window->controls().chart.typeList->count(), 14);
+    QCOMPARE(m_window->controls().chart.view->chartType(), 0);
     QVERIFY(m_window->controls().energyPanel->isHidden());
-    QVERIFY(m_window->controls().chart->settings().subcaption.contains(u"(IMG = 33.23 %) Trop de Graisse"));
+    QVERIFY(m_window->controls().chart.view->settings().subcaption.contains(u"(IMG = 33.23 %) Trop de Graisse"));
 }
 
 void TestIndicesWindow::calculerImgGivesTheExampleTexts()
@@ -138,14 +138,14 @@ void TestIndicesWindow::calculerImgGivesTheExampleTexts()
     control("Command2")->click();
     QCOMPARE(control<QLabel>("Label18")->text(),
              u"Calculs Théoriques d'Indice de Masse Grasse selon la 1ère Formule de Deurenberg Paul..."_qs);
-    const ChartView* chart = m_window->controls().chart;
+    const ChartView* chart = m_window->controls().chart.view;
     QCOMPARE(chart->settings().caption, u"Votre Indice Corporel est de (IMC = 28.73 kgs) Surpoids"_qs);
     QCOMPARE(chart->settings().subcaption,
              u"Voici le Détail de votre Indice de Masse Grasse (IMG = 33.23 %) Trop de Graisse"_qs);
     QCOMPARE(chart->valueLabels(),
              (QStringList{u"85.00kgs"_qs, u"17.00kgs"_qs, u"11.24kgs"_qs, u"56.76kgs"_qs, u"73.76kgs"_qs}));
     QCOMPARE(chart->width(), Twips::toPixels(9615));
-    QVERIFY(m_window->controls().projectionFrame->text().startsWith(
+    QVERIFY(m_window->controls().energy.projectionFrame->text().startsWith(
         u"Votre Métabolisme de Base (Besoin Quotidien Vital) est de (MB = "_qs));
 
     control("MyButton20")->click();
@@ -254,12 +254,12 @@ void TestIndicesWindow::ageAndSexNote()
     const IndicesControls& c = m_window->controls();
     control<QToolButton>("MyButton17")->click();
     QVERIFY(c.ageSexNote->isVisible());
-    QVERIFY(c.ageList->isHidden());
-    QVERIFY(c.sexList->isHidden());
+    QVERIFY(c.inputs.ageList->isHidden());
+    QVERIFY(c.inputs.sexList->isHidden());
     moveOver(m_window.get());
     QVERIFY(c.ageSexNote->isHidden());
-    QVERIFY(c.ageList->isVisible());
-    QVERIFY(c.sexList->isVisible());
+    QVERIFY(c.inputs.ageList->isVisible());
+    QVERIFY(c.inputs.sexList->isVisible());
 }
 
 void TestIndicesWindow::notePanelFreezesUnderThePointer()
@@ -331,99 +331,99 @@ void TestIndicesWindow::energyPanelWithThreeActivities()
                {u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs, u"8"_qs},
                {u"Marcher Rapidement à 6km/h"_qs, u"2"_qs}};
     for (const auto& line : day) {
-        c.activityList->setCurrentText(line.activity);
-        c.hoursList->setCurrentText(line.hours);
-        c.addActivity->click();
+        c.energy.activityList->setCurrentText(line.activity);
+        c.energy.hoursList->setCurrentText(line.hours);
+        c.energy.addActivity->click();
         QVERIFY(c.energyPanel->isVisible());
     }
-    QCOMPARE(c.energyList->topLevelItemCount(), 3);
-    QCOMPARE(c.energyList->topLevelItem(0)->text(2), u"952"_qs); // 85 kg x 8 h x 60 x 0.0233333
-    QCOMPARE(c.totalHours->text(), u"18"_qs);
-    QCOMPARE(c.totalCalories->text(), m_session->energyDay().totalCalories());
+    QCOMPARE(c.energy.energyList->topLevelItemCount(), 3);
+    QCOMPARE(c.energy.energyList->topLevelItem(0)->text(2), u"952"_qs); // 85 kg x 8 h x 60 x 0.0233333
+    QCOMPARE(c.energy.totalHours->text(), u"18"_qs);
+    QCOMPARE(c.energy.totalCalories->text(), m_session->energyDay().totalCalories());
 
-    c.hoursList->setCurrentText(u"10"_qs);
-    c.activityList->setCurrentText(u"Lire"_qs);
-    c.addActivity->click();
-    QCOMPARE(c.totalHours->text(), u"24"_qs);
-    QCOMPARE(c.hoursList->currentText(), u"6"_qs);
-    c.addActivity->click();
+    c.energy.hoursList->setCurrentText(u"10"_qs);
+    c.energy.activityList->setCurrentText(u"Lire"_qs);
+    c.energy.addActivity->click();
+    QCOMPARE(c.energy.totalHours->text(), u"24"_qs);
+    QCOMPARE(c.energy.hoursList->currentText(), u"6"_qs);
+    c.energy.addActivity->click();
     QCOMPARE(m_fakes->prompts.asked.last().title, u"Une journée n'a que 24h..."_qs);
-    QCOMPARE(c.energyList->topLevelItemCount(), 4);
+    QCOMPARE(c.energy.energyList->topLevelItemCount(), 4);
 
-    c.clearList->click();
-    QCOMPARE(c.energyList->topLevelItemCount(), 0);
-    QCOMPARE(c.totalHours->text(), u"0"_qs);
+    c.energy.clearList->click();
+    QCOMPARE(c.energy.energyList->topLevelItemCount(), 0);
+    QCOMPARE(c.energy.totalHours->text(), u"0"_qs);
 }
 
 void TestIndicesWindow::hoursEditorAndLinePopup()
 {
     const IndicesControls& c = m_window->controls();
     control("MyButton22")->click();
-    c.activityList->setCurrentText(u"Travail de Bureau"_qs);
-    c.hoursList->setCurrentText(u"8"_qs);
-    c.addActivity->click();
-    c.activityList->setCurrentText(u"Lire"_qs);
-    c.hoursList->setCurrentText(u"2"_qs);
-    c.addActivity->click();
-    c.energyList->setCurrentItem(c.energyList->topLevelItem(0));
+    c.energy.activityList->setCurrentText(u"Travail de Bureau"_qs);
+    c.energy.hoursList->setCurrentText(u"8"_qs);
+    c.energy.addActivity->click();
+    c.energy.activityList->setCurrentText(u"Lire"_qs);
+    c.energy.hoursList->setCurrentText(u"2"_qs);
+    c.energy.addActivity->click();
+    c.energy.energyList->setCurrentItem(c.energy.energyList->topLevelItem(0));
 
-    QAction* change = c.energyMenu->findChild<QAction*>(u"mnModifNbHr"_qs);
+    QAction* change = c.energy.energyMenu->findChild<QAction*>(u"mnModifNbHr"_qs);
     QVERIFY(change);
     change->trigger();
-    QVERIFY(c.hoursEditor->isVisible());
-    QCOMPARE(c.hoursEditorList->count(), 22); // 24 - (10 - 8)
-    QCOMPARE(c.hoursEditorList->currentText(), u"8"_qs);
-    const int three = c.hoursEditorList->findText(u"3"_qs);
-    c.hoursEditorList->setCurrentIndex(three);
-    Q_EMIT c.hoursEditorList->activated(three);
-    QVERIFY(c.hoursEditor->isHidden());
-    QCOMPARE(c.energyList->topLevelItem(0)->text(1), u"3"_qs);
-    QCOMPARE(c.energyList->topLevelItem(0)->text(2), u"357"_qs); // 952 / 8 x 3
+    QVERIFY(c.energy.hoursEditor->isVisible());
+    QCOMPARE(c.energy.hoursEditorList->count(), 22); // 24 - (10 - 8)
+    QCOMPARE(c.energy.hoursEditorList->currentText(), u"8"_qs);
+    const int three = c.energy.hoursEditorList->findText(u"3"_qs);
+    c.energy.hoursEditorList->setCurrentIndex(three);
+    Q_EMIT c.energy.hoursEditorList->activated(three);
+    QVERIFY(c.energy.hoursEditor->isHidden());
+    QCOMPARE(c.energy.energyList->topLevelItem(0)->text(1), u"3"_qs);
+    QCOMPARE(c.energy.energyList->topLevelItem(0)->text(2), u"357"_qs); // 952 / 8 x 3
     QVERIFY(c.energyPanel->isVisible());
 
-    c.energyList->setCurrentItem(c.energyList->topLevelItem(1));
-    c.energyMenu->findChild<QAction*>(u"mnSuprimligne"_qs)->trigger();
-    QCOMPARE(c.energyList->topLevelItemCount(), 1);
-    QCOMPARE(c.totalHours->text(), u"3"_qs);
+    c.energy.energyList->setCurrentItem(c.energy.energyList->topLevelItem(1));
+    c.energy.energyMenu->findChild<QAction*>(u"mnSuprimligne"_qs)->trigger();
+    QCOMPARE(c.energy.energyList->topLevelItemCount(), 1);
+    QCOMPARE(c.energy.totalHours->text(), u"3"_qs);
 }
 
 void TestIndicesWindow::savedFilesReopenToTheSameWindow()
 {
     const IndicesControls& c = m_window->controls();
-    c.heightList->setCurrentText(u"165"_qs);
-    c.weightList->setCurrentText(u"60"_qs);
-    c.ageList->setCurrentText(u"30"_qs);
-    c.sexList->setCurrentText(u"Femme"_qs);
+    c.inputs.heightList->setCurrentText(u"165"_qs);
+    c.inputs.weightList->setCurrentText(u"60"_qs);
+    c.inputs.ageList->setCurrentText(u"30"_qs);
+    c.inputs.sexList->setCurrentText(u"Femme"_qs);
     m_fakes->prompts.filesToSave = {m_folder->filePath(u"Pars/Essai.par"_qs)};
     control("MyButton11")->click();
     QVERIFY(QFile::exists(m_folder->filePath(u"Essai.dem"_qs)));
 
     control("MyButton22")->click();
-    c.activityList->setCurrentText(u"Travail de Bureau"_qs);
-    c.hoursList->setCurrentText(u"8"_qs);
-    c.addActivity->click();
+    c.energy.activityList->setCurrentText(u"Travail de Bureau"_qs);
+    c.energy.hoursList->setCurrentText(u"8"_qs);
+    c.energy.addActivity->click();
     m_fakes->prompts.filesToSave = {m_folder->filePath(u"DepE/Lundi.dep"_qs)};
     control("MyButton26")->click();
     QCOMPARE(c.listStrip->text(), u"Dernier Fichier Enregistré (Lundi)"_qs);
 
     openWindow();
     const IndicesControls& again = m_window->controls();
-    QCOMPARE(again.heightList->currentText(), u"165"_qs);
-    QCOMPARE(again.weightList->currentText(), u"60"_qs);
-    QCOMPARE(again.ageList->currentText(), u"30"_qs);
-    QCOMPARE(again.sexList->currentText(), u"Femme"_qs);
-    QCOMPARE(again.nameBox->text(), u"Essai"_qs);
+    QCOMPARE(again.inputs.heightList->currentText(), u"165"_qs);
+    QCOMPARE(again.inputs.weightList->currentText(), u"60"_qs);
+    QCOMPARE(again.inputs.ageList->currentText(), u"30"_qs);
+    QCOMPARE(again.inputs.sexList->currentText(), u"Femme"_qs);
+    QCOMPARE(again.inputs.nameBox->text(), u"Essai"_qs);
     QCOMPARE(again.parameterStrip->text(), u"- Essai -"_qs);
     QCOMPARE(again.listStrip->text(), u"Dernier Fichier Ouvert (Lundi)"_qs);
-    QCOMPARE(again.energyList->topLevelItemCount(), 1);
-    QCOMPARE(again.energyList->topLevelItem(0)->text(2), u"632"_qs);
-    QCOMPARE(again.totalCalories->text(), u"632"_qs);
+    QCOMPARE(again.energy.energyList->topLevelItemCount(), 1);
+    QCOMPARE(again.energy.energyList->topLevelItem(0)->text(2), u"632"_qs);
+    QCOMPARE(again.energy.totalCalories->text(), u"632"_qs);
 
     // Opening a list from the panel brings the panel back with the metabolism chart.
     m_fakes->prompts.filesToOpen = {m_folder->filePath(u"DepE/Lundi.dep"_qs)};
     control("MyButton27")->click();
     QVERIFY(again.energyPanel->isVisible());
-    QCOMPARE(again.chart->width(), Twips::toPixels(8000));
+    QCOMPARE(again.chart.view->width(), Twips::toPixels(8000));
 
     // Reloading the parameters brings it back as well, once the user has put it away.
     control("MyButton22")->click();
@@ -437,42 +437,42 @@ void TestIndicesWindow::chartTypeIsKeptAndWidthFollowsTheComputation()
 {
     const IndicesControls& c = m_window->controls();
     control("MyButton6")->click(); // Camembert2D
-    QCOMPARE(c.chart->chartType(), 4);
+    QCOMPARE(c.chart.view->chartType(), 4);
     control("MyButton20")->click();
-    QCOMPARE(c.chart->style().shape, ChartStyle::Shape::Pie);
-    QCOMPARE(c.chart->chart()->series().first()->type(), QAbstractSeries::SeriesTypePie);
-    QCOMPARE(c.chart->width(), Twips::toPixels(9615));
-    QVERIFY(c.chart->geometry().intersects(c.goalLose->geometry()));
+    QCOMPARE(c.chart.view->style().shape, ChartStyle::Shape::Pie);
+    QCOMPARE(c.chart.view->chart()->series().first()->type(), QAbstractSeries::SeriesTypePie);
+    QCOMPARE(c.chart.view->width(), Twips::toPixels(9615));
+    QVERIFY(c.chart.view->geometry().intersects(c.inputs.goalLose->geometry()));
 
     control("MyButton18")->click();
-    QCOMPARE(c.chart->width(), Twips::toPixels(8000));
-    QCOMPARE(c.chart->chart()->series().first()->type(), QAbstractSeries::SeriesTypePie);
-    for (QPushButton* goal : {c.goalLose, c.goalKeep, c.goalGain}) {
+    QCOMPARE(c.chart.view->width(), Twips::toPixels(8000));
+    QCOMPARE(c.chart.view->chart()->series().first()->type(), QAbstractSeries::SeriesTypePie);
+    for (QPushButton* goal : {c.inputs.goalLose, c.inputs.goalKeep, c.inputs.goalGain}) {
         QVERIFY(goal->isVisible());
-        QVERIFY(!c.chart->geometry().intersects(goal->geometry()));
+        QVERIFY(!c.chart.view->geometry().intersects(goal->geometry()));
     }
 
     control("MyButton3")->click(); // Bar2DH
-    QCOMPARE(c.chart->chart()->series().first()->type(), QAbstractSeries::SeriesTypeHorizontalStackedBar);
+    QCOMPARE(c.chart.view->chart()->series().first()->type(), QAbstractSeries::SeriesTypeHorizontalStackedBar);
     control("MyButton10")->click(); // Secteur3D
-    QCOMPARE(c.chart->style().shape, ChartStyle::Shape::Doughnut);
+    QCOMPARE(c.chart.view->style().shape, ChartStyle::Shape::Doughnut);
 }
 
 void TestIndicesWindow::negativeGapIsDrawnBelowZero()
 {
     const IndicesControls& c = m_window->controls();
-    c.weightList->setCurrentText(u"60"_qs);
+    c.inputs.weightList->setCurrentText(u"60"_qs);
     control("MyButton20")->click();
-    QCOMPARE(c.chart->valueLabels().last(), u"-4.72kgs"_qs);
-    QCOMPARE(c.chart->settings().caption,
+    QCOMPARE(c.chart.view->valueLabels().last(), u"-4.72kgs"_qs);
+    QCOMPARE(c.chart.view->settings().caption,
              u"Votre Indice de Masse Corporelle est de (IMC = 20.28 kgs) Corpulence Normale"_qs);
-    const auto axes = c.chart->chart()->axes(Qt::Vertical);
+    const auto axes = c.chart.view->chart()->axes(Qt::Vertical);
     QCOMPARE(axes.size(), 1);
     QVERIFY(static_cast<QValueAxis*>(axes.first())->min() < -4.72);
     QCOMPARE(static_cast<QValueAxis*>(axes.first())->labelFormat(), u"%.0fkgs"_qs);
     // The gap's label stands below the zero line.
-    const QPointF zero = c.chart->chart()->mapToPosition(QPointF(2, 0), c.chart->chart()->series().first());
-    const auto labels = c.chart->chart()->childItems();
+    const QPointF zero = c.chart.view->chart()->mapToPosition(QPointF(2, 0), c.chart.view->chart()->series().first());
+    const auto labels = c.chart.view->chart()->childItems();
     bool below = false;
     for (const QGraphicsItem* item : labels) {
         if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
@@ -486,12 +486,12 @@ void TestIndicesWindow::metabolismPopupRunsOneEquation()
     const IndicesControls& c = m_window->controls();
     control("MyButton22")->click();
     QVERIFY(c.energyPanel->isVisible());
-    c.metabolismMenu->findChild<QAction*>(u"mnRoza"_qs)->trigger();
+    c.inputs.metabolismMenu->findChild<QAction*>(u"mnRoza"_qs)->trigger();
     QCOMPARE(c.titleLine->text(),
              u"Calculs du Métabolisme de Base (MB) selon la formule de Harris et Benedict Recalculé par Roza Shizgal "
              "(1984)..."_qs);
     QVERIFY(c.energyPanel->isVisible()); // the popup's equation runs alone
-    QCOMPARE(c.metabolismMenu->findChild<QAction*>(u"mnBlack"_qs)->text(),
+    QCOMPARE(c.inputs.metabolismMenu->findChild<QAction*>(u"mnBlack"_qs)->text(),
              u"Calculs Selon Formule de Black et al (1996)\u00A0 pour les plus de 60ans..."_qs);
 }
 
@@ -572,7 +572,7 @@ void TestIndicesWindow::chartIsSavedAsSvgWithItsTexts()
 {
     const QString path = m_folder->filePath(u"Imgs/graphique.svg"_qs);
     m_fakes->prompts.filesToSave = {path};
-    m_window->controls().chart->findChild<QAction*>(u"mnEnregistrerGraphique"_qs)->trigger();
+    m_window->controls().chart.view->findChild<QAction*>(u"mnEnregistrerGraphique"_qs)->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
@@ -587,7 +587,7 @@ void TestIndicesWindow::chartIsSavedAsPngFromItsButton()
     control("saveChartButton")->click();
     const QImage image(path);
     QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), m_window->controls().chart->size());
+    QCOMPARE(image.size(), m_window->controls().chart.view->size());
 }
 
 void TestIndicesWindow::chosenFilterDecidesTheFormatOfABareName()
@@ -620,10 +620,10 @@ void TestIndicesWindow::openedTwiceFromTheMainWindowKeepsTheFirstVisit()
     QVERIFY(main->isHidden());
 
     const IndicesControls& c = indices->controls();
-    c.weightList->setCurrentText(u"70"_qs);
-    c.plusButton->click();
-    c.activityList->setCurrentText(u"Lire"_qs);
-    c.addActivity->click();
+    c.inputs.weightList->setCurrentText(u"70"_qs);
+    c.energy.plusButton->click();
+    c.energy.activityList->setCurrentText(u"Lire"_qs);
+    c.energy.addActivity->click();
     c.back->click();
     QVERIFY(indices->isHidden());
     QVERIFY(main->isVisible());
@@ -633,8 +633,8 @@ void TestIndicesWindow::openedTwiceFromTheMainWindowKeepsTheFirstVisit()
     main->controls().side.windows.indicesButton->click();
     QCOMPARE(app.indices(), indices);
     QVERIFY(indices->isVisible());
-    QCOMPARE(c.weightList->currentText(), u"70"_qs);
-    QCOMPARE(c.energyList->topLevelItemCount(), 1);
+    QCOMPARE(c.inputs.weightList->currentText(), u"70"_qs);
+    QCOMPARE(c.energy.energyList->topLevelItemCount(), 1);
     QCOMPARE(m_fakes->clock.waits.size(), waits); // nothing restored a second time
 }
 

@@ -73,10 +73,10 @@ void TestMenuWindows::startAdding(int foodRow)
 
 void TestMenuWindows::typeQuantity(const QString& digits, bool enter)
 {
-    quantite().quantityBox->clear();
-    QTest::keyClicks(quantite().quantityBox, digits);
+    quantite().controls().quantityBox->clear();
+    QTest::keyClicks(quantite().controls().quantityBox, digits);
     if (enter)
-        QTest::keyClick(quantite().quantityBox, Qt::Key_Return);
+        QTest::keyClick(quantite().controls().quantityBox, Qt::Key_Return);
 }
 
 void TestMenuWindows::add(int foodRow, const QString& grams)
@@ -91,7 +91,7 @@ void TestMenuWindows::addingTwoFoodsBuildsTheMenu()
     startAdding(0);
     QVERIFY(quantite().isVisible());
     QVERIFY(!m_program->window().isVisible());
-    QCOMPARE(quantite().foodName->text(), u"Emmental ou emmenthal"_qs);
+    QCOMPARE(quantite().controls().foodName->text(), u"Emmental ou emmenthal"_qs);
     typeQuantity(u"150"_qs);
     QVERIFY(!quantite().isVisible());
     QVERIFY(m_program->window().isVisible());
@@ -124,14 +124,14 @@ void TestMenuWindows::waterAboveTheMaximumOnlyByTheButton()
     Q_EMIT categories->activated(categories->currentIndex());
     startAdding(0);
     typeQuantity(u"20000"_qs, false);
-    QTest::mouseClick(quantite().confirmButton, Qt::LeftButton);
+    QTest::mouseClick(quantite().controls().confirmButton, Qt::LeftButton);
     QCOMPARE(menu().text(0, 0).trimmed(), u"20000"_qs);
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
 
     // Typing into a box that already holds more than 10000 is refused, water or not.
     startAdding(1);
-    quantite().quantityBox->setText(u"20000"_qs);
-    QTest::keyClick(quantite().quantityBox, Qt::Key_0);
+    quantite().controls().quantityBox->setText(u"20000"_qs);
+    QTest::keyClick(quantite().controls().quantityBox, Qt::Key_0);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     QCOMPARE(m_program->fakes.prompts.asked.first().text, u"Le Maximum Autorisé est de 10000gr"_qs);
     QVERIFY(quantite().isVisible());
@@ -144,7 +144,7 @@ void TestMenuWindows::quantityBoxKeepsEditingKeys()
     startAdding(0);
     QVERIFY(QTest::qWaitForWindowActive(&quantite()));
     m_program->fakes.sounds.played.clear(); // the sound of the search
-    QLineEdit* box = quantite().quantityBox;
+    QLineEdit* box = quantite().controls().quantityBox;
     box->setFocus();
     box->setText(u"150"_qs);
     QTest::keyClick(box, Qt::Key_Home);
@@ -175,8 +175,8 @@ void TestMenuWindows::maximumOnConfirmation()
     QFETCH(bool, added);
     list(u"emmental"_qs);
     startAdding(0);
-    quantite().quantityBox->setText(grams);
-    QTest::mouseClick(quantite().confirmButton, Qt::LeftButton);
+    quantite().controls().quantityBox->setText(grams);
+    QTest::mouseClick(quantite().controls().confirmButton, Qt::LeftButton);
     QCOMPARE(menu().rowCount(), added ? 2 : 0);
     QCOMPARE(quantite().isVisible(), !added);
     if (!added)
@@ -194,7 +194,7 @@ void TestMenuWindows::changingAndRemovingLines()
     QMenu* popup = m_program->application.menuController()->menuListMenu();
     popup->findChild<QAction*>(u"changeQuantity"_qs)->trigger();
     QVERIFY(quantite().isVisible());
-    QCOMPARE(quantite().quantityBox->text(), menu().text(0, 0));
+    QCOMPARE(quantite().controls().quantityBox->text(), menu().text(0, 0));
     typeQuantity(u"300"_qs);
     QCOMPARE(menu().text(0, 0), u"300      "_qs.left(3) + u"      "_qs);
     QCOMPARE(TextRules::leadingNumber(menu().text(0, MealMenu::componentColumn(36))),
@@ -296,7 +296,7 @@ void TestMenuWindows::foodNameReachesTheMenuAsStored()
 {
     list(u"mille-feuille"_qs);
     startAdding(0);
-    QCOMPARE(quantite().foodName->text(), u"Mille-feuille"_qs);
+    QCOMPARE(quantite().controls().foodName->text(), u"Mille-feuille"_qs);
     typeQuantity(u"120"_qs);
     QCOMPARE(menu().text(0, MealMenu::kCategoryColumn), u"Gâteaux et pâtisseries"_qs);
     QCOMPARE(menu().text(0, MealMenu::kNameColumn), u"Mille-feuille"_qs);

@@ -88,7 +88,7 @@ private:
     void addToMenu(int foodRow, const QString& grams);
     CompositionReports& reports() const { return *m_program->application.reports(); }
     PageDetailsWindow& page() const { return *reports().window(); }
-    QString reportText() const { return page().report->toPlainText(); }
+    QString reportText() const { return page().controls().report->toPlainText(); }
 
     std::unique_ptr<RunningProgram> m_program;
 };
@@ -118,7 +118,7 @@ void TestReportWindows::trigger(QMenu* menu, const char* name)
     QVERIFY2(action, name);
     action->trigger();
     // The report is built once the window is up.
-    QTRY_VERIFY(!page().report->toPlainText().isEmpty() || !page().isVisible());
+    QTRY_VERIFY(!page().controls().report->toPlainText().isEmpty() || !page().isVisible());
 }
 
 void TestReportWindows::addToMenu(int foodRow, const QString& grams)
@@ -127,9 +127,9 @@ void TestReportWindows::addToMenu(int foodRow, const QString& grams)
     foods->setCurrentIndex(foods->model()->index(foodRow, 3));
     m_program->application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantite = m_program->application.menuController()->quantityWindow();
-    quantite.quantityBox->clear();
-    QTest::keyClicks(quantite.quantityBox, grams);
-    QTest::keyClick(quantite.quantityBox, Qt::Key_Return);
+    quantite.controls().quantityBox->clear();
+    QTest::keyClicks(quantite.controls().quantityBox, grams);
+    QTest::keyClick(quantite.controls().quantityBox, Qt::Key_Return);
 }
 
 void TestReportWindows::foodReportShowsTheSelectedFood()
@@ -184,7 +184,7 @@ void TestReportWindows::printEntryPrintsAndCloses()
     QCOMPARE(printer.settings[0].orientation, QPageLayout::Landscape);
     QVERIFY(printer.settings[0].colour);
     QVERIFY(reportText().isEmpty());
-    QVERIFY(page().printButton->isEnabled());
+    QVERIFY(page().controls().printButton->isEnabled());
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
 }
 
@@ -194,7 +194,7 @@ void TestReportWindows::noPrinterKeepsTheReport()
     listAndSelect(u"gruyere"_qs, 0);
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
     const QString report = reportText();
-    QTest::mouseClick(page().printButton, Qt::LeftButton);
+    QTest::mouseClick(page().controls().printButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.prompts.asked.size(), 1);
     const Prompt& asked = m_program->fakes.prompts.asked[0];
     QCOMPARE(asked.title, u"Impossible d'Imprimer..."_qs);
@@ -203,30 +203,30 @@ void TestReportWindows::noPrinterKeepsTheReport()
     QCOMPARE(asked.icon, PromptIcon::Warning);
     QCOMPARE(reportText(), report);
     QVERIFY(!page().isVisible());
-    QVERIFY(page().printButton->isEnabled());
+    QVERIFY(page().controls().printButton->isEnabled());
 }
 
 void TestReportWindows::colourBoxesWorkAsAPair()
 {
     listAndSelect(u"gruyere"_qs, 0);
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
-    QVERIFY(page().colourBox->isChecked());
-    QVERIFY(!page().blackAndWhiteBox->isChecked());
-    QVERIFY(page().landscapeBox->isChecked());
-    QVERIFY(page().landscapeBox->isHidden());
-    QVERIFY(page().portraitBox->isHidden());
+    QVERIFY(page().controls().colourBox->isChecked());
+    QVERIFY(!page().controls().blackAndWhiteBox->isChecked());
+    QVERIFY(page().controls().landscapeBox->isChecked());
+    QVERIFY(page().controls().landscapeBox->isHidden());
+    QVERIFY(page().controls().portraitBox->isHidden());
 
-    QTest::mouseClick(page().blackAndWhiteBox, Qt::LeftButton);
-    QVERIFY(!page().colourBox->isChecked());
-    QVERIFY(!reports().printSettings().colour);
-    QTest::mouseClick(page().blackAndWhiteBox, Qt::LeftButton);
-    QVERIFY(page().colourBox->isChecked());
-    QVERIFY(reports().printSettings().colour);
-    QTest::mouseClick(page().colourBox, Qt::LeftButton);
-    QVERIFY(page().blackAndWhiteBox->isChecked());
-    QVERIFY(!reports().printSettings().colour);
+    QTest::mouseClick(page().controls().blackAndWhiteBox, Qt::LeftButton);
+    QVERIFY(!page().controls().colourBox->isChecked());
+    QVERIFY(!reports().session().printSettings().colour);
+    QTest::mouseClick(page().controls().blackAndWhiteBox, Qt::LeftButton);
+    QVERIFY(page().controls().colourBox->isChecked());
+    QVERIFY(reports().session().printSettings().colour);
+    QTest::mouseClick(page().controls().colourBox, Qt::LeftButton);
+    QVERIFY(page().controls().blackAndWhiteBox->isChecked());
+    QVERIFY(!reports().session().printSettings().colour);
 
-    QTest::mouseClick(page().printButton, Qt::LeftButton);
+    QTest::mouseClick(page().controls().printButton, Qt::LeftButton);
     QCOMPARE(m_program->fakes.printer.settings.size(), 1);
     QVERIFY(!m_program->fakes.printer.settings[0].colour);
 }
@@ -248,7 +248,7 @@ void TestReportWindows::savesAsPdf()
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
     const QString path = m_program->folder.filePath(u"Menus/Fromage"_qs);
     prompts.filesToSave << path;
-    QTest::mouseClick(page().pdfButton, Qt::LeftButton);
+    QTest::mouseClick(page().controls().pdfButton, Qt::LeftButton);
     QCOMPARE(prompts.dialogs.size(), 1);
     // The user's documents folder is proposed first.
     QCOMPARE(prompts.dialogs[0].folder, prompts.documents);
@@ -269,7 +269,7 @@ void TestReportWindows::savesAsPdf()
     // A folder that cannot be written says why; the next dialog opens where the last PDF went.
     prompts.asked.clear();
     prompts.filesToSave << m_program->folder.filePath(u"Absent/Fromage.pdf"_qs);
-    QTest::mouseClick(page().pdfButton, Qt::LeftButton);
+    QTest::mouseClick(page().controls().pdfButton, Qt::LeftButton);
     QCOMPARE(prompts.dialogs.size(), 2);
     QCOMPARE(prompts.dialogs[1].folder, m_program->folder.filePath(u"Menus"_qs));
     QCOMPARE(prompts.asked.size(), 1);
@@ -281,7 +281,7 @@ void TestReportWindows::pdfWithoutDocumentsFolderGoesToMenus()
     m_program->fakes.prompts.documents = m_program->folder.filePath(u"Absent"_qs);
     listAndSelect(u"gruyere"_qs, 0);
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showMyComponents");
-    QTest::mouseClick(page().pdfButton, Qt::LeftButton); // cancelled: no file chosen
+    QTest::mouseClick(page().controls().pdfButton, Qt::LeftButton); // cancelled: no file chosen
     QCOMPARE(m_program->fakes.prompts.dialogs.size(), 1);
     QCOMPARE(m_program->fakes.prompts.dialogs[0].folder, m_program->folder.filePath(u"Menus"_qs));
     QVERIFY(m_program->fakes.prompts.asked.isEmpty());
@@ -305,7 +305,8 @@ void TestReportWindows::printsThroughQPrinterToPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(SystemPrinter::printOn(printer, *page().report->document(), reports().printSettings()));
+    QVERIFY(
+        SystemPrinter::printOn(printer, *page().controls().report->document(), reports().session().printSettings()));
 
     const QString boxes = QString::fromUtf8(runTool(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs}));
     const QRegularExpressionMatch size =
@@ -326,12 +327,13 @@ void TestReportWindows::blackAndWhitePdfIsGrey()
         QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
     listAndSelect(u"gruyere"_qs, 0);
     trigger(m_program->application.foodBrowser()->foodListMenu(), "showAllComponents");
-    QTest::mouseClick(page().blackAndWhiteBox, Qt::LeftButton);
+    QTest::mouseClick(page().controls().blackAndWhiteBox, Qt::LeftButton);
     const QString pdf = m_program->folder.filePath(u"grey.pdf"_qs);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(SystemPrinter::printOn(printer, *page().report->document(), reports().printSettings()));
+    QVERIFY(
+        SystemPrinter::printOn(printer, *page().controls().report->document(), reports().session().printSettings()));
     QVERIFY(!hasColour(pdf));
     QVERIFY(QString::fromUtf8(runTool(u"pdftotext"_qs, {pdf, u"-"_qs})).contains(u"(col 31)"_qs));
 }

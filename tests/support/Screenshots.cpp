@@ -75,10 +75,10 @@ void saveIndicesWindow(RunningProgram& program, const QString& folder)
     IndicesWindow& indices = *program.application.indices();
     const IndicesControls& c = indices.controls();
     // The example profile: 172 cm, 85 kg, 65 years, a man.
-    c.heightList->setCurrentText(u"172"_qs);
-    c.weightList->setCurrentText(u"85"_qs);
-    c.ageList->setCurrentText(u"65"_qs);
-    c.sexList->setCurrentText(u"Homme"_qs);
+    c.inputs.heightList->setCurrentText(u"172"_qs);
+    c.inputs.weightList->setCurrentText(u"85"_qs);
+    c.inputs.ageList->setCurrentText(u"65"_qs);
+    c.inputs.sexList->setCurrentText(u"Homme"_qs);
     indices.findChild<QPushButton*>(u"Command2"_qs)->click(); // Calculer IMG
     save(indices, folder, u"indices-img"_qs);
 
@@ -87,18 +87,18 @@ void saveIndicesWindow(RunningProgram& program, const QString& folder)
     save(indices, folder, u"indices-pie"_qs);
 
     // The energy panel, opened as a user does: "Plus..." widens under the pointer, then is clicked.
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), c.plusButton->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), c.energy.plusButton->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(c.plusButton, &move);
-    c.plusButton->click();
+    QCoreApplication::sendEvent(c.energy.plusButton, &move);
+    c.energy.plusButton->click();
     const std::pair<QString, QString> day[] = {
         {u"Travail de Bureau"_qs, u"8"_qs},
         {u"Dormir, Repos, Sommeil, Sièste, Repos en Position Couchée"_qs, u"8"_qs},
         {u"Marcher Rapidement à 6km/h"_qs, u"2"_qs}};
     for (const auto& [activity, hours] : day) {
-        c.activityList->setCurrentText(activity);
-        c.hoursList->setCurrentText(hours);
-        c.addActivity->click();
+        c.energy.activityList->setCurrentText(activity);
+        c.energy.hoursList->setCurrentText(hours);
+        c.energy.addActivity->click();
     }
     save(indices, folder, u"indices-energy"_qs);
     indices.hide();
@@ -194,8 +194,8 @@ void addFood(RunningProgram& program, const QString& query, const QString& grams
     c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
     program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
-    quantity.quantityBox->setText(grams);
-    QTest::keyClick(quantity.quantityBox, Qt::Key_Return);
+    quantity.controls().quantityBox->setText(grams);
+    QTest::keyClick(quantity.controls().quantityBox, Qt::Key_Return);
 }
 
 // The bilan of a menu of a few foods, with the totals row that marks its incomplete totals.
@@ -240,8 +240,8 @@ int main(int argc, char** argv)
     c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
     program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
     QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
-    quantity.quantityBox->setText(u"150"_qs);
-    QTest::keyClick(quantity.quantityBox, Qt::Key_Return);
+    quantity.controls().quantityBox->setText(u"150"_qs);
+    QTest::keyClick(quantity.controls().quantityBox, Qt::Key_Return);
     save(window, folder, u"menu"_qs);
 
     // The menu's report of every component; it is built 10 ms after its window shows.
@@ -250,12 +250,12 @@ int main(int argc, char** argv)
     save(*program.application.reports()->window(), folder, u"menu-report"_qs);
     // "Enregistrer en PDF", then the box that says where the file went.
     program.fakes.prompts.filesToSave << program.folder.filePath(u"Menus/Mon Menu.pdf"_qs);
-    program.application.reports()->window()->pdfButton->click();
+    program.application.reports()->window()->controls().pdfButton->click();
     if (!program.fakes.prompts.asked.isEmpty()) {
         saveNextModal(folder, u"pdf-saved"_qs);
         MessageBoxPrompts().ask(program.fakes.prompts.asked.takeLast());
     }
-    program.application.reports()->close();
+    program.application.reports()->session().close();
 
     c.searchBar.categoryList->setCurrentIndex(
         c.searchBar.categoryList->findText(u"Riz et graines crus"_qs, Qt::MatchContains));
