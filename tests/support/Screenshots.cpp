@@ -13,6 +13,8 @@
 #include "compare/ComparisonWindow.h"
 #include "diets/TypeRegimeWindow.h"
 #include "foodbase/BaseNames.h"
+#include "help/AboutWindow.h"
+#include "help/HelpActions.h"
 #include "indices/IndicesControls.h"
 #include "indices/IndicesWindow.h"
 #include "menu/CompositionReports.h"
@@ -201,6 +203,17 @@ void addFood(RunningProgram& program, const QString& query, const QString& grams
 // The bilan of a menu of a few foods, with the totals row that marks its incomplete totals.
 void saveBilanWindow(RunningProgram& program, const QString& folder)
 {
+    // The quantity asked for the first food, as the food list's popup opens it.
+    const MainWindowControls& c = program.controls();
+    c.searchBar.searchBox->setText(u"baguette"_qs);
+    QTest::keyClick(c.searchBar.searchBox, Qt::Key_Return);
+    c.lists.foodList->setCurrentIndex(c.lists.foodList->model()->index(0, 3));
+    program.application.foodBrowser()->foodListMenu()->findChild<QAction*>(u"addToMenu"_qs)->trigger();
+    QuantiteWindow& quantity = program.application.menuController()->quantityWindow();
+    quantity.controls().quantityBox->setText(u"120"_qs);
+    save(quantity, folder, u"quantity"_qs);
+    quantity.controls().cancelButton->click();
+
     addFood(program, u"baguette"_qs, u"120"_qs);
     addFood(program, u"lait demi"_qs, u"250"_qs);
     addFood(program, u"abricot"_qs, u"150"_qs);
@@ -291,5 +304,8 @@ int main(int argc, char** argv)
     saveDietTypeWindow(program, folder);
     saveBilanWindow(program, folder);
     saveDialogs(program, folder);
+
+    program.controls().side.help.aboutButton->click();
+    save(*program.application.help()->about(), folder, u"about"_qs);
     return 0;
 }
