@@ -70,11 +70,10 @@ constexpr std::array kCommands = {
                "non classés"},
 };
 
-constexpr const char* kAbout =
-    "Les données et les calculs de Calorama en ligne de commande : la table de\n"
-    "composition Ciqual 2016 embarquée, les menus, les recherches et les indices\n"
-    "corporels, avec les règles du programme. Les résultats sont écrits en texte\n"
-    "UTF-8 sur la sortie standard, les cellules séparées par des tabulations.\n";
+constexpr const char* kAbout = "Les données et les calculs de Calorama en ligne de commande : la table de\n"
+                               "composition Ciqual 2016 embarquée, les menus, les recherches et les indices\n"
+                               "corporels, avec les règles du programme. Les résultats sont écrits en texte\n"
+                               "UTF-8 sur la sortie standard, les cellules séparées par des tabulations.\n";
 
 constexpr const char* kConventions = "Options :\n"
                                      "  -h, --help     affiche cette aide et s'arrête\n"
