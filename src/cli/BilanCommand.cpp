@@ -1,12 +1,11 @@
 #include "cli/BilanCommand.h"
 
 #include "bilan/BilanTexts.h"
+#include "cli/CliDrawing.h"
 #include "menu/MenuFile.h"
 #include "platform/AtomicFile.h"
-#include "platform/DocumentPrinting.h"
 
 #include <QFileInfo>
-#include <QTextDocument>
 
 namespace BilanCommand {
 
@@ -79,10 +78,7 @@ int run(CliContext& context)
         }
     }
     if (!options->pdfPath.isEmpty()) {
-        QTextDocument document;
-        BilanTexts::buildDocument(document, bilan, heading);
-        if (const QString error = DocumentPrinting::writePdf(document, {QPageLayout::Portrait, true}, options->pdfPath);
-            !error.isEmpty()) {
+        if (const QString error = context.drawing->writeBilanPdf(bilan, heading, options->pdfPath); !error.isEmpty()) {
             context.err << options->pdfPath << ": " << error << '\n';
             return 1;
         }

@@ -5,17 +5,14 @@
 #include <QStringList>
 #include <QTextStream>
 
-struct Chart;
-
-// Draws a computation's chart of the given type into a PNG or SVG file; returns an error text.
-using ChartImageWriter = QString (*)(const Chart& chart, int type, const QString& path);
+struct CliDrawing;
 
 struct CliContext {
     QStringList arguments; // after the command's name
     QTextStream& out;
     QTextStream& err;
-    ChartImageWriter chartImage = nullptr; // set when a window system is available
-    const char* usage = "";                // the command's line of the usage
+    const CliDrawing* drawing = nullptr; // loaded when the command line asks for a PDF or an image
+    const char* usage = "";              // the command's line of the usage
 
     // A command line the command cannot take: says how it is used, and returns the exit code.
     int usageError()

@@ -1,5 +1,6 @@
 #include "cli/IndicesCommand.h"
 
+#include "cli/CliDrawing.h"
 #include "indices/BasalMetabolism.h"
 #include "indices/BodyFatIndex.h"
 #include "indices/EnergyListFile.h"
@@ -116,8 +117,7 @@ int run(CliContext& context)
         const Chart& chart = request->chart == u"imc"   ? bodyMass.chart
                              : request->chart == u"img" ? bodyFat.chart
                                                         : metabolism.chart;
-        const QString error = context.chartImage ? context.chartImage(chart, request->chartType, request->image)
-                                                 : u"aucun dessin possible ici"_qs;
+        const QString error = context.drawing->writeChartImage(chart, request->chartType, request->image);
         if (!error.isEmpty()) {
             context.err << request->image << ": " << error << '\n';
             return 1;

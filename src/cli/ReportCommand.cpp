@@ -2,13 +2,13 @@
 
 #include "browse/FoodListing.h"
 #include "browse/ListColumns.h"
+#include "cli/CliDrawing.h"
 #include "cli/TableCommands.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodTable.h"
 #include "menu/CompositionReport.h"
 #include "menu/MealMenu.h"
 #include "menu/MenuFile.h"
-#include "platform/DocumentPrinting.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -55,13 +55,23 @@ std::optional<Options> parse(const QStringList& arguments, QTextStream& err)
     return options;
 }
 
+// The exit code of a PDF write, its error said on the error output.
+int pdfWritten(const QString& error, const Options& options, CliContext& context)
+{
+    if (error.isEmpty())
+        return 0;
+    context.err << options.pdfPath << ": " << error << '\n';
+    return 1;
+}
+
 ListColumns embeddedColumns()
 {
     // Nothing is measured here: only the captions matter.
     return buildListColumns(TableCommands::embeddedTable(), [](const QString&) { return 0; });
 }
 
-bool buildFood(QTextDocument& document, const Options& options, QTextStream& err)
+// The food's report written as asked: its text on the standard output, or a PDF file.
+int reportFood(const Options& options, CliContext& context)
 {
     const FoodTable& table = TableCommands::embeddedTable();
     QStringList captions;
@@ -69,21 +79,26 @@ bool buildFood(QTextDocument& document, const Options& options, QTextStream& err
         captions << column.caption;
     for (int row = 1; row < table.rowCount(); ++row) {
         if (table.cell(row, 2) == options.target) {
-            CompositionReport::buildFoodReport(
-                document, CompositionReport::foodReport(FoodListing::listRow(table, row), captions), options.columns);
-            return true;
+            const FoodReport food = CompositionReport::foodReport(FoodListing::listRow(table, row), captions);
+            if (!options.pdfPath.isEmpty())
+                return pdfWritten(context.drawing->writeFoodReportPdf(food, options.columns, options.pdfPath), options,
+                                  context);
+            QTextDocument document;
+            CompositionReport::buildFoodReport(document, food, options.columns);
+            context.out << document.toPlainText() << '\n';
+            return 0;
         }
     }
-    err << "Aucun aliment n'a le code " << options.target << '\n';
-    return false;
+    context.err << "Aucun aliment n'a le code " << options.target << '\n';
+    return 1;
 }
 
-bool buildMenu(QTextDocument& document, const Options& options, QTextStream& err)
+int reportMenu(const Options& options, CliContext& context)
 {
     const MenuFile::ReadResult file = MenuFile::read(options.target);
     if (!file.error.isEmpty()) {
-        err << options.target << ": " << file.error << '\n';
-        return false;
+        context.err << options.target << ": " << file.error << '\n';
+        return 1;
     }
     MealMenu menu;
     menu.setLines(file.rows);
@@ -93,9 +108,14 @@ bool buildMenu(QTextDocument& document, const Options& options, QTextStream& err
         captions << column.caption;
     // A saved menu is titled with its file's name, as the program titles it once opened.
     const MenuReport report{QFileInfo(options.target).completeBaseName(), captions, menu.rows()};
-    CompositionReport::buildMenuReport(document, report, CompositionReport::reportDate(QDate::currentDate(), QLocale()),
-                                       options.columns);
-    return true;
+    const QString date = CompositionReport::reportDate(QDate::currentDate(), QLocale());
+    if (!options.pdfPath.isEmpty())
+        return pdfWritten(context.drawing->writeMenuReportPdf(report, date, options.columns, options.pdfPath), options,
+                          context);
+    QTextDocument document;
+    CompositionReport::buildMenuReport(document, report, date, options.columns);
+    context.out << document.toPlainText() << '\n';
+    return 0;
 }
 
 } // namespace
@@ -105,20 +125,7 @@ int run(CliContext& context)
     const std::optional<Options> options = parse(context.arguments, context.err);
     if (!options)
         return context.usageError();
-    QTextDocument document;
-    const bool built = options->subject == u"food" ? buildFood(document, *options, context.err)
-                                                   : buildMenu(document, *options, context.err);
-    if (!built)
-        return 1;
-    if (options->pdfPath.isEmpty()) {
-        context.out << document.toPlainText() << '\n';
-        return 0;
-    }
-    if (const QString error = DocumentPrinting::writePdf(document, {}, options->pdfPath); !error.isEmpty()) {
-        context.err << options->pdfPath << ": " << error << '\n';
-        return 1;
-    }
-    return 0;
+    return options->subject == u"food" ? reportFood(*options, context) : reportMenu(*options, context);
 }
 
 } // namespace ReportCommand

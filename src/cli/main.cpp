@@ -3,16 +3,16 @@
 #include "cli/BilanCommand.h"
 #include "cli/BrowseCommands.h"
 #include "cli/CliCommand.h"
+#include "cli/CliDrawing.h"
 #include "cli/CompareCommands.h"
 #include "cli/IndicesCommand.h"
 #include "cli/MenuCommand.h"
 #include "cli/MultiCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/TableCommands.h"
-#include "indices/ChartView.h"
+#include "platform/OffscreenFallback.h"
 #include "platform/QtTranslation.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <array>
@@ -70,11 +70,10 @@ constexpr std::array kCommands = {
                "non classés"},
 };
 
-constexpr const char* kAbout =
-    "Les données et les calculs de Calorama en ligne de commande : la table de\n"
-    "composition Ciqual 2016 embarquée, les menus, les recherches et les indices\n"
-    "corporels, avec les règles du programme. Les résultats sont écrits en texte\n"
-    "UTF-8 sur la sortie standard, les cellules séparées par des tabulations.\n";
+constexpr const char* kAbout = "Les données et les calculs de Calorama en ligne de commande : la table de\n"
+                               "composition Ciqual 2016 embarquée, les menus, les recherches et les indices\n"
+                               "corporels, avec les règles du programme. Les résultats sont écrits en texte\n"
+                               "UTF-8 sur la sortie standard, les cellules séparées par des tabulations.\n";
 
 constexpr const char* kConventions = "Options :\n"
                                      "  -h, --help     affiche cette aide et s'arrête\n"
@@ -137,25 +136,25 @@ int printUsage(QTextStream& err)
     return 2;
 }
 
-// Drawing a chart needs the widgets' application and laying a report out in its fonts a GUI one,
-// which need a window system: without a display the offscreen one serves all the same. The other
-// commands keep to a plain application.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
+bool hasArgument(int argc, char* argv[], const char* argument)
 {
-    bool drawsChart = false;
-    for (int i = 1; i < argc; ++i)
-        drawsChart = drawsChart || qstrcmp(argv[i], "--image") == 0;
-    bool writesPdf = false;
-    for (int i = 1; i < argc; ++i)
-        writesPdf = writesPdf || qstrcmp(argv[i], "--pdf") == 0;
-    const bool laysOutText = argc > 1 && (qstrcmp(argv[1], "report") == 0 || writesPdf);
-    if (!drawsChart && !laysOutText)
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], argument) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A PDF document or a chart image is drawn by the drawing module, which makes the application it
+// needs. Laying a report out in its fonts needs a GUI application; the other commands keep to a
+// plain application.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[], const CliDrawing* drawing)
+{
+    if (drawing)
+        return std::unique_ptr<QCoreApplication>(drawing->makeApplication(argc, argv));
+    if (argc < 2 || qstrcmp(argv[1], "report") != 0)
         return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (drawsChart)
-        return std::make_unique<QApplication>(argc, argv);
+    OffscreenFallback::chooseWithoutDisplay();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
@@ -183,12 +182,21 @@ std::optional<QStringList> decodedArguments(int argc, char* argv[], QTextStream&
 
 int main(int argc, char* argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    QtTranslation::useFrenchFormatsWithoutAUserLocale();
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
+    const CliDrawing* drawing = nullptr;
+    if (hasArgument(argc, argv, "--pdf") || hasArgument(argc, argv, "--image")) {
+        QString error;
+        drawing = CliDrawing::load(error);
+        if (!drawing) {
+            err << "calorama-cli : le module de dessin ne se charge pas : " << error << '\n';
+            return 1;
+        }
+    }
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, drawing);
+    QtTranslation::useFrenchFormatsWithoutAUserLocale();
 
     // The application has taken its own options out of argv.
     std::optional<QStringList> decoded = decodedArguments(argc, argv, err);
@@ -206,7 +214,7 @@ int main(int argc, char* argv[])
     }
     for (const CliCommand& command : kCommands) {
         if (name == QLatin1String(command.name)) {
-            CliContext context{arguments, out, err, saveChartImage, command.usage};
+            CliContext context{arguments, out, err, drawing, command.usage};
             return command.run(context);
         }
     }

@@ -1,5 +1,7 @@
 #include "diets/SheetBrowser.h"
 
+#include "platform/ModulePlaces.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -22,26 +24,14 @@ void shareGraphicsContext()
     qt_gl_set_global_share_context(context);
 }
 
-// The module named by CALORAMA_SHEETS_MODULE (the tests' programs, which live apart from it), else
-// beside the program (the build folder), then where it is installed, relative to the program: never
-// a fixed folder that another user could fill.
-QStringList modulePlaces()
-{
-    const QString named = qEnvironmentVariable("CALORAMA_SHEETS_MODULE");
-    if (!named.isEmpty())
-        return {named};
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder + QStringLiteral("/" CALORAMA_SHEETS_MODULE_NAME),
-            programFolder + QStringLiteral("/" CALORAMA_MODULES_FROM_BINDIR "/" CALORAMA_SHEETS_MODULE_NAME)};
-}
-
 } // namespace
 
 std::unique_ptr<SheetBrowser> SheetBrowser::create(QWidget* parent, QString* error)
 {
     shareGraphicsContext();
     QString problems;
-    for (const QString& place : modulePlaces()) {
+    for (const QString& place : ModulePlaces::of("CALORAMA_SHEETS_MODULE", QCoreApplication::applicationDirPath(),
+                                                 QStringLiteral(CALORAMA_SHEETS_MODULE_NAME))) {
         QLibrary module(place);
         const auto create = reinterpret_cast<CreateSheetBrowser>(module.resolve("calorama_createSheetBrowser"));
         if (create)

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void fifoIsRefusedWithoutWaiting_data();
     void fifoIsRefusedWithoutWaiting();
     void nameThatIsNoUtf8IsSaid();
+    void missingDrawingModuleIsSaid();
 };
 
 namespace {
@@ -99,6 +100,27 @@ void TestCliFaults::nameThatIsNoUtf8IsSaid()
     const QString error = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(error.contains(u"argument 2"_qs), qPrintable(error));
     QVERIFY2(error.contains(u"ne sont pas de l'UTF-8"_qs), qPrintable(error));
+}
+
+void TestCliFaults::missingDrawingModuleIsSaid()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"r.pdf"_qs);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"CALORAMA_DRAWING_MODULE"_qs, dir.filePath(u"absent.so"_qs));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CALORAMA_CLI), {u"report"_qs, u"food"_qs, u"12115"_qs, u"--pdf"_qs, pdf});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 1);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(error.contains(u"le module de dessin ne se charge pas"_qs), qPrintable(error));
+    QVERIFY(!QFile::exists(pdf));
+
+    // What draws nothing does without it.
+    process.start(QStringLiteral(CALORAMA_CLI), {u"report"_qs, u"food"_qs, u"12115"_qs});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliFaults)

@@ -1,0 +1,48 @@
+// calorama-cli's drawing, built as a module of its own: see CliDrawing.h.
+#include "cli/CliDrawing.h"
+#include "indices/ChartView.h"
+#include "platform/DocumentPrinting.h"
+#include "platform/OffscreenFallback.h"
+
+#include <QApplication>
+#include <QTextDocument>
+
+namespace {
+
+// Drawing a chart needs the widgets' application.
+QCoreApplication* makeApplication(int& argc, char* argv[])
+{
+    OffscreenFallback::chooseWithoutDisplay();
+    return new QApplication(argc, argv);
+}
+
+QString writeFoodReportPdf(const FoodReport& food, const ReportColumns& columns, const QString& path)
+{
+    QTextDocument document;
+    CompositionReport::buildFoodReport(document, food, columns);
+    return DocumentPrinting::writePdf(document, {}, path);
+}
+
+QString writeMenuReportPdf(const MenuReport& menu, const QString& date, const ReportColumns& columns,
+                           const QString& path)
+{
+    QTextDocument document;
+    CompositionReport::buildMenuReport(document, menu, date, columns);
+    return DocumentPrinting::writePdf(document, {}, path);
+}
+
+QString writeBilanPdf(const MenuBilan& bilan, const BilanTexts::Heading& heading, const QString& path)
+{
+    QTextDocument document;
+    BilanTexts::buildDocument(document, bilan, heading);
+    return DocumentPrinting::writePdf(document, {QPageLayout::Portrait, true}, path);
+}
+
+constexpr CliDrawing kDrawing{makeApplication, writeFoodReportPdf, writeMenuReportPdf, writeBilanPdf, saveChartImage};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const CliDrawing* calorama_cliDrawing()
+{
+    return &kDrawing;
+}
