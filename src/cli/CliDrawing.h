@@ -1,6 +1,6 @@
 // What calorama-cli draws: PDF documents and chart images. Drawing needs Qt Gui, Qt Svg and Qt Charts
 // (with their widgets), so it lives in a module of its own, calorama-drawing, loaded only by the
-// commands that draw: the others run on Qt Core alone.
+// commands that draw: the others load neither widgets nor charts.
 #pragma once
 
 #include "bilan/BilanTexts.h"
