@@ -12,6 +12,7 @@
 #include "foodbase/FoodFileReader.h"
 #include "menu/MealMenu.h"
 #include "multisearch/ConditionSearch.h"
+#include "platform/AppFolder.h"
 #include "platform/EmbeddedFiles.h"
 #include "workspace/Workspace.h"
 
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -149,9 +151,13 @@ void reportProcesses()
                   "Qt Core", 2.5);
 
     // Launch to the first painting of the main window, against a bare Qt Widgets window.
+    // A start that finds the working food file of an earlier one waits the 1 s the program gives its
+    // removal; each start here finds none, so that the figure is the program's own work.
     const auto started = [](const char* program, const QByteArray& idleMilliseconds) {
         return [=] {
-            return run(QString::fromLocal8Bit(program), {}, {"CALORAMA_REPORT_START=" + idleMilliseconds});
+            const QString path = QString::fromLocal8Bit(program);
+            QFile::remove(AppFolder(QFileInfo(path).absolutePath()).workingFoodFile());
+            return run(path, {}, {"CALORAMA_REPORT_START=" + idleMilliseconds});
         };
     };
     const ProcessRuns::Pair launch = ProcessRuns::medianPair(kProcessRuns, started(CALORAMA_BENCH_PROGRAM, "0"),
