@@ -25,6 +25,7 @@
 #include "multisearch/ConditionSearchLauncher.h"
 #include "multisearch/MultiSearchSession.h"
 #include "multisearch/MultiWindow.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
@@ -112,8 +113,8 @@ bool Application::start()
     if (!m_mainWindow->open())
         return false;
     // Off the start-up path: the sheets and bases the program ships, for the user who removed them
-    // or starts for the first time.
-    QTimer::singleShot(0, m_mainWindow.get(), [this] { writeMissingDietFiles(); });
+    // or starts for the first time. Judging the bases already there reads each of them whole.
+    m_shippedFilesCheck = new AfterFirstPaint(m_mainWindow.get(), [this] { writeMissingDietFiles(); });
 
     m_internetCheck = std::make_unique<InternetCheckWindow>(m_services.connections);
     m_help = std::make_unique<HelpActions>(*m_workspace, controls.side.help, m_internetCheck->check());
@@ -131,6 +132,11 @@ void Application::followUpLoadNow()
         return;
     m_afterLoadTimer.stop();
     followUpLoad();
+}
+
+void Application::installShippedFilesNow()
+{
+    m_shippedFilesCheck->runNow();
 }
 
 void Application::followUpLoad()

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+class AfterFirstPaint;
 class BilanSession;
 class BilanWindow;
 class BestSourcesWindow;
@@ -47,6 +48,9 @@ public:
     // What follows a load 10 ms later (the saved column choice applied, then the columns
     // coloured), run at once when it still waits.
     void followUpLoadNow();
+    // What waits for the main window's first painting (the shipped sheets and bases written where
+    // they are missing or cut), run at once when it still waits.
+    void installShippedFilesNow();
 
     // What the main window shows; every window that opens from it works on this.
     Workspace& workspace() const { return *m_workspace; }
@@ -110,7 +114,8 @@ private:
     ScreenWindowGrabber m_grabber;
     std::unique_ptr<IndicesSession> m_indicesSession;
     std::unique_ptr<IndicesWindow> m_indices;
-    QTimer m_afterLoadTimer; // what follows every load of a food table
+    QTimer m_afterLoadTimer;                        // what follows every load of a food table
+    AfterFirstPaint* m_shippedFilesCheck = nullptr; // owned by the main window
     std::unique_ptr<BilanSession> m_bilanSession;
     std::unique_ptr<BilanWindow> m_bilanWindow;
     // The foods compared are kept until the program ends.

@@ -1,7 +1,8 @@
 #include "platform/StartReport.h"
 
+#include "platform/AfterFirstPaint.h"
+
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QTimer>
 
@@ -31,40 +32,18 @@ QByteArray residentKilobytes()
     return "0";
 }
 
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(QObject* window, int idleMilliseconds)
-        : QObject(window)
-        , m_idleMilliseconds(idleMilliseconds)
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Once the painting is on screen: the paint event comes before the flush.
-            QTimer::singleShot(0, this, [this] { reportPainted(); });
-        }
-        return false;
-    }
-
-private:
-    void reportPainted()
-    {
-        std::printf("painted %lld\n", monotonicNanoseconds());
+// Reports the painting, then, `idleMilliseconds` later, the resident memory, and ends.
+void reportPainted(int idleMilliseconds)
+{
+    std::printf("painted %lld\n", monotonicNanoseconds());
+    std::fflush(stdout);
+    QTimer::singleShot(idleMilliseconds, [] {
+        std::printf("rss %s\n", residentKilobytes().constData());
         std::fflush(stdout);
-        QTimer::singleShot(m_idleMilliseconds, this, [] {
-            std::printf("rss %s\n", residentKilobytes().constData());
-            std::fflush(stdout);
-            // Not quit(), which the windows could refuse.
-            QCoreApplication::exit(0);
-        });
-    }
-
-    int m_idleMilliseconds;
-};
+        // Not quit(), which the windows could refuse.
+        QCoreApplication::exit(0);
+    });
+}
 
 } // namespace
 
@@ -74,7 +53,8 @@ void watch(QObject* window)
 {
     if (!qEnvironmentVariableIsSet(kVariable))
         return;
-    new FirstPaintWatch(window, qEnvironmentVariableIntValue(kVariable));
+    const int idleMilliseconds = qEnvironmentVariableIntValue(kVariable);
+    new AfterFirstPaint(window, [idleMilliseconds] { reportPainted(idleMilliseconds); });
 }
 
 } // namespace StartReport

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void cleanup();
 
     void firstStartWritesFoldersTableAndManifest();
+    void shippedFilesWaitForTheFirstPainting();
     void aFileCountsAsAPresentFolder();
     void leftoverWorkingFileIsReplaced();
     void secondInstanceBeepsAndWritesNothing();
@@ -119,6 +120,19 @@ void TestStartup::firstStartWritesFoldersTableAndManifest()
     QVERIFY(m_app->internetCheck());
     QVERIFY(!m_app->internetCheck()->isVisible());
     QVERIFY(!m_app->reglages()->isVisible());
+}
+
+void TestStartup::shippedFilesWaitForTheFirstPainting()
+{
+    m_app = startApplication();
+    QVERIFY(m_app);
+    const QDir sheets(AppFolder(m_dir->path()).filePath(u"Nbrs"_qs));
+    QCoreApplication::processEvents();
+    QVERIFY(sheets.isEmpty());
+
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
+    QCoreApplication::processEvents(); // the painting is on screen, the sheets come next
+    QCOMPARE(sheets.entryList(QDir::Files).size(), 12);
 }
 
 void TestStartup::aFileCountsAsAPresentFolder()
