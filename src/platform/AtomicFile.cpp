@@ -69,6 +69,15 @@ QString write(const QString& path, QByteArrayView bytes)
     return write(path, bytes, SystemCalls::system());
 }
 
+QString writeWorkingCopy(const QString& path, QByteArrayView bytes)
+{
+    SystemCalls calls = SystemCalls::system();
+    calls.sync = [](int) {
+        return 0;
+    };
+    return write(path, bytes, calls);
+}
+
 QString write(const QString& path, QByteArrayView bytes, const SystemCalls& calls)
 {
     const QString target = finalTarget(path);

@@ -27,6 +27,10 @@ struct SystemCalls {
 QString write(const QString& path, QByteArrayView bytes);
 QString write(const QString& path, QByteArrayView bytes, const SystemCalls& calls);
 
+// The same replacement for a working copy the program writes again at every start and removes at
+// its end: it does not wait for the disk, whose flush can take seconds while other programs write.
+QString writeWorkingCopy(const QString& path, QByteArrayView bytes);
+
 // Removes the file at `path`. Returns an empty string on success, else why not, in French.
 QString remove(const QString& path);
 

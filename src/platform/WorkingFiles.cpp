@@ -36,7 +36,7 @@ QString replaceWorkingFoodFile(const AppFolder& folder, Clock& clock)
 
 QString writeWorkingFoodFile(const AppFolder& folder, QByteArrayView bytes)
 {
-    return AtomicFile::write(folder.workingFoodFile(), bytes);
+    return AtomicFile::writeWorkingCopy(folder.workingFoodFile(), bytes);
 }
 
 QString writeManifestIfMissing(const AppFolder& folder, Clock& clock)
