@@ -10,7 +10,7 @@
 #include "diets/TypeRegimeWindow.h"
 #include "foodbase/Cp1252.h"
 #include "foodbase/FoodFileReader.h"
-#include "menu/MealMenu.h"
+#include "menu/MenuLines.h"
 #include "multisearch/ConditionSearch.h"
 #include "platform/AppFolder.h"
 #include "platform/EmbeddedFiles.h"
@@ -214,10 +214,10 @@ int main(int argc, char* argv[])
     report(what.constData(), search, {0, 5});
 
     // The bilan of a menu of 30 foods of 150 g, from the menu's own cells.
-    MealMenu menu;
+    QList<QStringList> lines;
     for (int row = 1; row <= 30; ++row)
-        menu.addLine(FoodListing::listRow(table, row * 80), 150);
-    const QList<QStringList> menuRows = menu.rows();
+        lines << MenuLines::foodLine(FoodListing::listRow(table, row * 80), 150);
+    const QList<QStringList> menuRows = MenuLines::withTotals(lines);
     report("bilan of a 30-line menu (core)",
            medianMilliseconds(
                21, [] {}, [&] { MenuBilan::of(menuRows, u"ue"_qs); }),

@@ -2,8 +2,8 @@
 // texts; a menu read, written and read again is the same.
 #include "FuzzCheck.h"
 
-#include "menu/MealMenu.h"
 #include "menu/MenuFile.h"
+#include "menu/MenuLines.h"
 
 namespace {
 
@@ -27,25 +27,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(!file.rows.isEmpty());
 
-    // Built once: its captions cost more than a parse.
-    static MealMenu menu;
-    menu.setColumnWidthSource([](int) { return 600; });
-    menu.setLines(file.rows);
-    menu.recomputeTotals();
-    FUZZ_CHECK(menu.isTotalsRow(menu.rowCount() - 1));
+    const auto width = [](int) {
+        return 600;
+    };
+    QList<QStringList> lines = MenuLines::foodLines(file.rows);
+    FUZZ_CHECK(!lines.isEmpty());
+    const QStringList totals = MenuLines::totalsRow(lines, width);
     for (int k = 1; k <= 61; ++k)
-        FUZZ_CHECK(isNumberRuleText(menu.text(menu.rowCount() - 1, MealMenu::componentColumn(k))));
+        FUZZ_CHECK(isNumberRuleText(totals.value(MenuLines::componentColumn(k))));
     // Rescaling a line keeps the totals finite too.
-    menu.changeLineQuantity(0, 10000);
+    lines[0] = MenuLines::rescaledLine(lines[0], 10000);
+    const QStringList rescaledTotals = MenuLines::totalsRow(lines, width);
     for (int k = 1; k <= 61; ++k)
-        FUZZ_CHECK(isNumberRuleText(menu.text(menu.rowCount() - 1, MealMenu::componentColumn(k))));
+        FUZZ_CHECK(isNumberRuleText(rescaledTotals.value(MenuLines::componentColumn(k))));
 
     const MenuFile::ReadResult again = MenuFile::parse(MenuFile::bytes(file.rows));
     FUZZ_CHECK(again.error.isEmpty());
     FUZZ_CHECK(again.rows.size() == file.rows.size());
     for (qsizetype i = 0; i < file.rows.size(); ++i) {
         QStringList row = file.rows[i];
-        row.resize(MealMenu::kColumnCount);
+        row.resize(MenuLines::kColumnCount);
         FUZZ_CHECK(again.rows[i] == row);
     }
     return 0;

@@ -1,14 +1,19 @@
-# Fails when a source of calorama_core includes a Qt Widgets header, in any spelling:
-# <QWidget>, <QtWidgets/QPushButton>, <QtWidgets>, "qwidget.h"...
-#   cmake -DSOURCES="a.cpp|b.h" -DWIDGETS_DIR=... -DALLOWED_DIRS="gui|core" -P CheckCoreIncludes.cmake
+# Fails when a source of calorama_core includes a Qt Gui or Qt Widgets header, in any spelling:
+# <QColor>, <QtGui/QFont>, <QWidget>, <QtWidgets/QPushButton>, <QtWidgets>, "qwidget.h"...
+#   cmake -DSOURCES="a.cpp|b.h" -DREFUSED_DIRS="gui|widgets" -DALLOWED_DIRS="core" -P CheckCoreIncludes.cmake
 string(REPLACE "|" ";" sources "${SOURCES}")
+string(REPLACE "|" ";" refused_dirs "${REFUSED_DIRS}")
 string(REPLACE "|" ";" allowed_dirs "${ALLOWED_DIRS}")
 
-file(GLOB widget_headers RELATIVE "${WIDGETS_DIR}" "${WIDGETS_DIR}/*")
-# A few forwarding headers exist in Qt Gui as well; those are allowed.
+set(refused_headers "")
+foreach(dir ${refused_dirs})
+    file(GLOB headers RELATIVE "${dir}" "${dir}/*")
+    list(APPEND refused_headers ${headers})
+endforeach()
+# A few forwarding headers exist in Qt Core as well; those are allowed.
 foreach(dir ${allowed_dirs})
     file(GLOB allowed RELATIVE "${dir}" "${dir}/*")
-    list(REMOVE_ITEM widget_headers ${allowed})
+    list(REMOVE_ITEM refused_headers ${allowed})
 endforeach()
 
 set(failures "")
@@ -19,10 +24,10 @@ foreach(source ${sources})
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line ${includes})
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
-        if(header MATCHES "^QtWidgets(/|$)")
+        if(header MATCHES "^Qt(Gui|Widgets)(/|$)")
             list(APPEND failures "${source}: ${header}")
         else()
-            list(FIND widget_headers "${header}" found)
+            list(FIND refused_headers "${header}" found)
             if(found GREATER -1)
                 list(APPEND failures "${source}: ${header}")
             endif()
@@ -32,7 +37,7 @@ endforeach()
 
 if(failures)
     list(JOIN failures "\n  " text)
-    message(FATAL_ERROR "calorama_core must not include Qt Widgets:\n  ${text}")
+    message(FATAL_ERROR "calorama_core must include neither Qt Gui nor Qt Widgets:\n  ${text}")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} core sources checked: no Qt Widgets include")
+message(STATUS "${count} core sources checked: no Qt Gui or Qt Widgets include")

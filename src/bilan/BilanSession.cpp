@@ -84,7 +84,7 @@ SaveFlow::Result BilanSession::savePdf()
 {
     return save(u"Documents PDF (*.pdf)"_qs, u".pdf"_qs, [this](const QString& path) {
         QTextDocument document;
-        BilanTexts::buildDocument(document, m_bilan, heading());
+        document.setHtml(BilanTexts::documentHtml(m_bilan, heading()));
         return DocumentPrinting::writePdf(document, {QPageLayout::Portrait, true}, path);
     });
 }

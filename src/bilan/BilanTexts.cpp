@@ -2,7 +2,6 @@
 
 #include "foodbase/ComponentCatalogue.h"
 
-#include <QTextDocument>
 #include <cmath>
 
 namespace BilanTexts {
@@ -108,7 +107,7 @@ QByteArray csv(const MenuBilan& bilan, const Heading& heading)
     return text.toUtf8();
 }
 
-void buildDocument(QTextDocument& document, const MenuBilan& bilan, const Heading& heading)
+QString documentHtml(const MenuBilan& bilan, const Heading& heading)
 {
     QString body = u"<h2>Bilan Nutritionnel du Menu</h2><p>%1<br>Référence : %2</p>"_qs.arg(
         html(heading.menuTitle), html(heading.referenceTitle));
@@ -135,7 +134,7 @@ void buildDocument(QTextDocument& document, const MenuBilan& bilan, const Headin
                          u"td");
     }
     body += u"</table><p>Total des sources : %1 kcal</p>"_qs.arg(numberText(bilan.energySourcesKcal()));
-    document.setHtml(body);
+    return body;
 }
 
 } // namespace BilanTexts

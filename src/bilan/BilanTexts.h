@@ -1,13 +1,11 @@
 // The bilan as text: the command line's TAB-separated lines, the CSV file a spreadsheet opens
-// (UTF-8, ";" separated, a header line) and the document written as PDF.
+// (UTF-8, ";" separated, a header line) and the HTML of the document written as PDF.
 #pragma once
 
 #include "bilan/MenuBilan.h"
 
 #include <QByteArray>
 #include <QStringList>
-
-class QTextDocument;
 
 namespace BilanTexts {
 
@@ -26,6 +24,7 @@ struct Heading {
 };
 
 QByteArray csv(const MenuBilan& bilan, const Heading& heading);
-void buildDocument(QTextDocument& document, const MenuBilan& bilan, const Heading& heading);
+// The document's HTML, which a text document lays out for the PDF file.
+QString documentHtml(const MenuBilan& bilan, const Heading& heading);
 
 } // namespace BilanTexts

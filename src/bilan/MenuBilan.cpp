@@ -2,7 +2,7 @@
 
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/ComponentValue.h"
-#include "menu/MealMenu.h"
+#include "menu/MenuLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ QList<QStringList> foodLinesOf(const QList<QStringList>& rows)
 {
     QList<QStringList> lines;
     for (const QStringList& row : rows) {
-        if (!MealMenu::isTotalsText(row.value(MealMenu::kQuantityColumn)))
+        if (!MenuLines::isTotalsText(row.value(MenuLines::kQuantityColumn)))
             lines << row;
     }
     return lines;
@@ -40,9 +40,9 @@ QList<Contributor> contributorsOf(const QList<QStringList>& lines, int k, double
     if (totalMin <= 0)
         return all;
     for (const QStringList& line : lines) {
-        const double amount = ComponentValue::fromCell(line.value(MealMenu::componentColumn(k))).lowerBound();
+        const double amount = ComponentValue::fromCell(line.value(MenuLines::componentColumn(k))).lowerBound();
         if (amount > 0)
-            all << Contributor{line.value(MealMenu::kNameColumn).trimmed(), amount, amount / totalMin};
+            all << Contributor{line.value(MenuLines::kNameColumn).trimmed(), amount, amount / totalMin};
     }
     // Equal amounts keep the menu's order.
     std::stable_sort(all.begin(), all.end(),
@@ -76,7 +76,7 @@ MenuBilan MenuBilan::of(const QList<QStringList>& rows, const QString& reference
     }
     for (int line = 0; line < lines.size(); ++line) {
         for (int k = 1; k <= kComponentCount; ++k) {
-            const QString cell = lines[line].value(MealMenu::componentColumn(k));
+            const QString cell = lines[line].value(MenuLines::componentColumn(k));
             if (!ComponentValue::fromText(cell))
                 bilan.unreadable << UnreadableCell{line + 1, k, cell};
         }
@@ -129,7 +129,7 @@ QString contributorsText(const QList<Contributor>& contributors)
 QString unreadableText(const UnreadableCell& cell)
 {
     return u"ligne %1, colonne %2 (%3) : « %4 » n'est pas une valeur, compté comme manquant"_qs.arg(cell.line)
-        .arg(MealMenu::componentColumn(cell.k) + 1)
+        .arg(MenuLines::componentColumn(cell.k) + 1)
         .arg(componentLabel(cell.k), cell.text.left(20));
 }
 

@@ -1,6 +1,7 @@
 // calorama-cli's drawing, built as a module of its own: see CliDrawing.h.
 #include "cli/CliDrawing.h"
 #include "indices/ChartView.h"
+#include "menu/CompositionDocument.h"
 #include "platform/DocumentPrinting.h"
 #include "platform/OffscreenFallback.h"
 
@@ -19,7 +20,7 @@ QCoreApplication* makeApplication(int& argc, char* argv[])
 QString writeFoodReportPdf(const FoodReport& food, const ReportColumns& columns, const QString& path)
 {
     QTextDocument document;
-    CompositionReport::buildFoodReport(document, food, columns);
+    CompositionDocument::buildFoodReport(document, food, columns);
     return DocumentPrinting::writePdf(document, {}, path);
 }
 
@@ -27,14 +28,14 @@ QString writeMenuReportPdf(const MenuReport& menu, const QString& date, const Re
                            const QString& path)
 {
     QTextDocument document;
-    CompositionReport::buildMenuReport(document, menu, date, columns);
+    CompositionDocument::buildMenuReport(document, menu, date, columns);
     return DocumentPrinting::writePdf(document, {}, path);
 }
 
 QString writeBilanPdf(const MenuBilan& bilan, const BilanTexts::Heading& heading, const QString& path)
 {
     QTextDocument document;
-    BilanTexts::buildDocument(document, bilan, heading);
+    document.setHtml(BilanTexts::documentHtml(bilan, heading));
     return DocumentPrinting::writePdf(document, {QPageLayout::Portrait, true}, path);
 }
 

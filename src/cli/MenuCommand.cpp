@@ -1,7 +1,7 @@
 #include "cli/MenuCommand.h"
 
-#include "menu/MealMenu.h"
 #include "menu/MenuFile.h"
+#include "menu/MenuLines.h"
 
 #include <algorithm>
 
@@ -25,18 +25,16 @@ int run(CliContext& context)
         return 1;
     }
 
-    MealMenu menu;
     // There is no list here to measure: the "-" runs keep the length the saved totals row gave them.
-    if (!file.rows.isEmpty() && MealMenu::isTotalsText(file.rows.constLast().value(MealMenu::kQuantityColumn))) {
+    MenuLines::ColumnWidthSource savedWidth;
+    if (!file.rows.isEmpty() && MenuLines::isTotalsText(file.rows.constLast().value(MenuLines::kQuantityColumn))) {
         const QStringList saved = file.rows.constLast();
-        menu.setColumnWidthSource([saved](int column) {
+        savedWidth = [saved](int column) {
             // The reader bounds a cell's length; the bound here keeps the width an int whatever it is.
-            return int(std::min<qsizetype>(saved.value(column).size(), kMostDashes) * MealMenu::kTwipsPerDash);
-        });
+            return int(std::min<qsizetype>(saved.value(column).size(), kMostDashes) * MenuLines::kTwipsPerDash);
+        };
     }
-    menu.setLines(file.rows);
-    menu.recomputeTotals();
-    for (const QStringList& row : menu.rows())
+    for (const QStringList& row : MenuLines::withTotals(file.rows, savedWidth))
         context.out << row.join(u'\t') << '\n';
     return 0;
 }

@@ -7,13 +7,12 @@
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodTable.h"
 #include "menu/CompositionReport.h"
-#include "menu/MealMenu.h"
 #include "menu/MenuFile.h"
+#include "menu/MenuLines.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTextDocument>
 
 namespace ReportCommand {
 
@@ -83,9 +82,8 @@ int reportFood(const Options& options, CliContext& context)
             if (!options.pdfPath.isEmpty())
                 return pdfWritten(context.drawing->writeFoodReportPdf(food, options.columns, options.pdfPath), options,
                                   context);
-            QTextDocument document;
-            CompositionReport::buildFoodReport(document, food, options.columns);
-            context.out << document.toPlainText() << '\n';
+            context.out << CompositionReport::plainText(CompositionReport::foodParagraphs(food, options.columns))
+                        << '\n';
             return 0;
         }
     }
@@ -100,21 +98,17 @@ int reportMenu(const Options& options, CliContext& context)
         context.err << options.target << ": " << file.error << '\n';
         return 1;
     }
-    MealMenu menu;
-    menu.setLines(file.rows);
-    menu.recomputeTotals();
     QStringList captions;
     for (const ListColumn& column : embeddedColumns().menuList)
         captions << column.caption;
     // A saved menu is titled with its file's name, as the program titles it once opened.
-    const MenuReport report{QFileInfo(options.target).completeBaseName(), captions, menu.rows()};
+    const MenuReport report{QFileInfo(options.target).completeBaseName(), captions, MenuLines::withTotals(file.rows)};
     const QString date = CompositionReport::reportDate(QDate::currentDate(), QLocale());
     if (!options.pdfPath.isEmpty())
         return pdfWritten(context.drawing->writeMenuReportPdf(report, date, options.columns, options.pdfPath), options,
                           context);
-    QTextDocument document;
-    CompositionReport::buildMenuReport(document, report, date, options.columns);
-    context.out << document.toPlainText() << '\n';
+    context.out << CompositionReport::plainText(CompositionReport::menuParagraphs(report, date, options.columns))
+                << '\n';
     return 0;
 }
 

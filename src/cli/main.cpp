@@ -10,11 +10,10 @@
 #include "cli/MultiCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/TableCommands.h"
-#include "platform/OffscreenFallback.h"
 #include "platform/QtTranslation.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -146,16 +145,12 @@ bool hasArgument(int argc, char* argv[], const char* argument)
 }
 
 // A PDF document or a chart image is drawn by the drawing module, which makes the application it
-// needs. Laying a report out in its fonts needs a GUI application; the other commands keep to a
-// plain application.
+// needs; the commands that draw nothing keep to a plain application, without Qt Gui.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[], const CliDrawing* drawing)
 {
     if (drawing)
         return std::unique_ptr<QCoreApplication>(drawing->makeApplication(argc, argv));
-    if (argc < 2 || qstrcmp(argv[1], "report") != 0)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    OffscreenFallback::chooseWithoutDisplay();
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 // The arguments decoded as file names are (Qt takes them as UTF-8 on every Unix system). Bytes

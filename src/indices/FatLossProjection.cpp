@@ -63,7 +63,6 @@ ProjectionFrame fatLossProjection(const ProjectionInputs& inputs, const TextWidt
     ProjectionFrame frame;
     if (burn.excessFat <= 0) {
         frame.state = ProjectionFrame::State::NoExcessFat;
-        frame.lowerColour = QColor(0x40, 0x40, 0x00);
         frame.text = inputs.metabolismLine +
                      u"\r\nVous n'avez aucune Graisse en Trop...\r\n"
                      "Vous n'avez pas besoin de faire de Régime, sauf peut-être pour Grossir si "
@@ -71,7 +70,6 @@ ProjectionFrame fatLossProjection(const ProjectionInputs& inputs, const TextWidt
                      "envie..."_qs;
     } else if (burn.surplus > 0) {
         frame.state = ProjectionFrame::State::Losing;
-        frame.lowerColour = QColor(0x00, 0x00, 0x80);
         frame.text = inputs.metabolismLine + u"\r\n"_qs + kFatEquivalence +
                      u"\r\nVous pourriez perdre au Maximum ("_qs + formatWithPattern(burn.excessFat, u"###.#0") +
                      u") kg de Graisse en Trop en ("_qs + daysText(burn) +
@@ -79,7 +77,6 @@ ProjectionFrame fatLossProjection(const ProjectionInputs& inputs, const TextWidt
                      inputs.energyListName + u") - Graisse Perdue ("_qs + gramsPerDayText(burn) + u") Grs/Jours"_qs;
     } else {
         frame.state = ProjectionFrame::State::NotEnoughActivity;
-        frame.lowerColour = QColor(0xFF, 0x00, 0x00);
         frame.text = inputs.metabolismLine + u"\r\n"_qs + kFatEquivalence +
                      u"\r\nPour espérer perdre du Poids il faudrait Terminer ou Modifier la Liste ci-Dessus, puis "
                      "l'Enregistrer en lui donnant un Nom de Fichier...Pour l'instant, il reste ("_qs +

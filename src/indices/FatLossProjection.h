@@ -1,10 +1,10 @@
 // How many days of the listed day would burn the excess fat when the intake stays at the basal
-// metabolism: the text of the energy panel's message frame, its colour and its font size.
+// metabolism: the text of the energy panel's message frame, its state (which the panel shows by
+// a colour) and its font size.
 #pragma once
 
 #include "platform/Prompts.h"
 
-#include <QColor>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -22,7 +22,6 @@ struct ProjectionFrame {
     enum class State { NoExcessFat, Losing, NotEnoughActivity };
     State state = State::NoExcessFat;
     QString text; // lines joined by CR LF
-    QColor lowerColour;
     int pointSize = 10;
 };
 

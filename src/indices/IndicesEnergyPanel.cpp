@@ -2,6 +2,7 @@
 
 #include "indices/IndicesControls.h"
 #include "indices/IndicesSession.h"
+#include "indices/ProjectionColours.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 
@@ -120,11 +121,12 @@ void IndicesEnergyPanel::showEnergyDay()
 void IndicesEnergyPanel::showProjection(const ProjectionFrame& frame)
 {
     m_c.projectionFrame->setFont(timesFont(frame.pointSize, true));
+    const QColor lowerColour = ProjectionColours::lowerColour(frame.state);
     // A gradient from white down to the state's colour, which says at a glance whether the day
     // burns enough.
     m_c.projectionFrame->setStyleSheet(
         u"QLabel { color: white; border: 1px solid #404040; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-        "stop:0 %1, stop:1 %2); }"_qs.arg(colourName(frame.lowerColour.lighter(160)), colourName(frame.lowerColour)));
+        "stop:0 %1, stop:1 %2); }"_qs.arg(colourName(lowerColour.lighter(160)), colourName(lowerColour)));
     m_c.projectionFrame->setText(QString(frame.text).replace(u"\r\n"_qs, u"\n"_qs));
 }
 

@@ -1,7 +1,7 @@
 #include "menu/ComponentTotals.h"
 
 #include "foodbase/ComponentValue.h"
-#include "menu/MealMenu.h"
+#include "menu/MenuLines.h"
 
 namespace ComponentTotals {
 
@@ -10,7 +10,7 @@ ComponentTotal total(const QList<QStringList>& foodLines, int k)
     ComponentTotal sum;
     double belowLimits = 0;
     for (const QStringList& line : foodLines) {
-        const ComponentValue value = ComponentValue::fromCell(line.value(MealMenu::componentColumn(k)));
+        const ComponentValue value = ComponentValue::fromCell(line.value(MenuLines::componentColumn(k)));
         ++sum.lines;
         if (!value.isKnown())
             continue;

@@ -1,5 +1,6 @@
-// The composition reports: the 61 components of one food, or a menu's lines and totals, as
-// rich text in Times New Roman ready to be shown, printed or written as a PDF.
+// The composition reports: the 61 components of one food, or a menu's lines and totals, described
+// paragraph by paragraph. CompositionDocument lays them out in Times New Roman to be shown, printed
+// or written as a PDF; the command line prints their text.
 #pragma once
 
 #include <QList>
@@ -7,7 +8,6 @@
 
 class QLocale;
 class QDate;
-class QTextDocument;
 
 // All: every component, in two columns (1 beside 32 … 30 beside 61, then 31 alone).
 // Shown: one line for each component whose column the user shows in the list concerned.
@@ -34,6 +34,24 @@ struct MenuReport {
     QList<QStringList> rows; // the menu list's rows: food lines, then the totals row
 };
 
+// The colours of the report's texts, which the document gives them.
+enum class ReportInk { FoodTitle, Navy, Blue };
+
+// The tab stops of a paragraph: the report's four, or the two of the menu's heading and food
+// lines, measured on the texts of the paragraphs that have them.
+enum class ReportTabs { Standard, MenuColumns };
+
+// One paragraph of a report: its cells, written one after the other with a tab between them.
+struct ReportParagraph {
+    QStringList cells;
+    double points = 10;
+    ReportInk ink = ReportInk::Blue;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    ReportTabs tabs = ReportTabs::Standard;
+
+    QString text() const { return cells.join(u'\t'); }
+};
+
 namespace CompositionReport {
 
 // The report of a row of the food list, captioned with the food list's captions (both: group code,
@@ -43,9 +61,10 @@ FoodReport foodReport(const QStringList& foodListRow, const QStringList& foodLis
 // The date of a menu report's title in the locale's short format.
 QString reportDate(const QDate& date, const QLocale& locale);
 
-// Both builders first empty the document.
-void buildFoodReport(QTextDocument& document, const FoodReport& food, const ReportColumns& columns);
-void buildMenuReport(QTextDocument& document, const MenuReport& menu, const QString& date,
-                     const ReportColumns& columns);
+QList<ReportParagraph> foodParagraphs(const FoodReport& food, const ReportColumns& columns);
+QList<ReportParagraph> menuParagraphs(const MenuReport& menu, const QString& date, const ReportColumns& columns);
+
+// The text of a report, a line per paragraph, exactly as its document gives it as plain text.
+QString plainText(const QList<ReportParagraph>& paragraphs);
 
 } // namespace CompositionReport

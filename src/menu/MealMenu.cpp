@@ -1,25 +1,21 @@
 #include "menu/MealMenu.h"
 
 #include "browse/ListColumns.h"
-#include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
-#include "menu/ComponentScaling.h"
 
 #include <QColor>
 #include <QFont>
 #include <QSize>
-#include <array>
 
 namespace {
 
 using ComponentCatalogue::kComponentCount;
-
-const QString kTotalsStart = u"Total ="_qs;
-// Set after the grams of every line.
-const QString kQuantitySuffix = u"      "_qs;
-using ColumnMap::foodColumn;
+using MenuLines::componentColumn;
+using MenuLines::kCategoryColumn;
+using MenuLines::kNameColumn;
+using MenuLines::kQuantityColumn;
 
 // The captions of the complete table, until a load gives those of the table in use.
 QStringList defaultCaptions()
@@ -42,29 +38,9 @@ MealMenu::MealMenu(QObject* parent)
     setColumns(defaultCaptions());
 }
 
-bool MealMenu::isTotalsText(const QString& quantityCell)
-{
-    return quantityCell.startsWith(kTotalsStart);
-}
-
-QString MealMenu::quantityText(double grams)
-{
-    return TextRules::numberText(grams) + kQuantitySuffix;
-}
-
-QString MealMenu::dashRun(int widthTwips)
-{
-    // Nearest whole count, ties to the even one.
-    int count = widthTwips / kTwipsPerDash;
-    const int rest = widthTwips % kTwipsPerDash;
-    if (rest * 2 > kTwipsPerDash || (rest * 2 == kTwipsPerDash && count % 2 == 1))
-        ++count;
-    return QString(std::max(count, 0), u'-');
-}
-
 bool MealMenu::isTotalsRow(int row) const
 {
-    return isTotalsText(text(row, kQuantityColumn));
+    return MenuLines::isTotalsText(text(row, kQuantityColumn));
 }
 
 QString MealMenu::text(int row, int column) const
@@ -100,13 +76,7 @@ QList<QStringList> MealMenu::rows() const
 void MealMenu::addLine(const QStringList& foodRow, double grams)
 {
     removeTotalsRow();
-    QStringList line(kColumnCount);
-    line[kQuantityColumn] = quantityText(grams);
-    line[kCategoryColumn] = foodRow.value(ColumnMap::kFoodGroupNameColumn).trimmed();
-    line[kNameColumn] = foodRow.value(ColumnMap::kFoodNameColumn).trimmed();
-    for (int k = 1; k <= kComponentCount; ++k)
-        line[componentColumn(k)] = ComponentScaling::scaleComponentText(foodRow.value(foodColumn(k)), grams);
-    appendRows({line});
+    appendRows({MenuLines::foodLine(foodRow, grams)});
     recomputeTotals();
 }
 
@@ -114,12 +84,7 @@ void MealMenu::changeLineQuantity(int row, double grams)
 {
     if (!isFoodLine(row))
         return;
-    const double oldGrams = this->grams(row);
-    QStringList line = this->row(row);
-    for (int k = 1; k <= kComponentCount && componentColumn(k) < line.size(); ++k)
-        line[componentColumn(k)] = ComponentScaling::rescaleComponentText(line[componentColumn(k)], oldGrams, grams);
-    line[kQuantityColumn] = quantityText(grams);
-    setRow(row, line);
+    setRow(row, MenuLines::rescaledLine(this->row(row), grams));
     recomputeTotals();
 }
 
@@ -134,12 +99,7 @@ void MealMenu::removeLine(int row)
 void MealMenu::setLines(const QList<QStringList>& rows)
 {
     clearRows();
-    QList<QStringList> lines;
-    for (const QStringList& row : rows) {
-        if (!isTotalsText(row.value(kQuantityColumn)))
-            lines << row.mid(0, kColumnCount);
-    }
-    appendRows(lines);
+    appendRows(MenuLines::foodLines(rows));
 }
 
 void MealMenu::recomputeTotals()
@@ -148,25 +108,10 @@ void MealMenu::recomputeTotals()
     // A menu without lines has no totals either.
     if (isEmpty())
         return;
-
-    std::array<double, kComponentCount + 1> totals{};
-    double gramsTotal = 0;
     const QList<QStringList> lines = rows();
     for (int k = 1; k <= kComponentCount; ++k)
         m_componentTotals[k] = ComponentTotals::total(lines, k);
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int k = 1; k <= kComponentCount; ++k)
-            totals[k] += TextRules::leadingNumber(text(r, componentColumn(k)));
-        gramsTotal += grams(r);
-    }
-
-    QStringList totalsRow(kColumnCount);
-    totalsRow[kQuantityColumn] = kTotalsStart + u' ' + TextRules::numberText(gramsTotal) + u" grs"_qs;
-    for (int column : {kCategoryColumn, kNameColumn})
-        totalsRow[column] = dashRun(m_columnWidth ? m_columnWidth(column) : 0);
-    for (int k = 1; k <= kComponentCount; ++k)
-        totalsRow[componentColumn(k)] = TextRules::formatWithPattern(totals[k], u"0#.#0");
-    appendRows({totalsRow});
+    appendRows({MenuLines::totalsRow(lines, m_columnWidth)});
 }
 
 QColor MealMenu::incompleteTotalColour()

@@ -1,40 +1,23 @@
-// The menu held in the menu list: one line per food with its quantity and its 61 component texts
-// scaled to it, then a totals row. This model is the menu itself; the list view only shows it and
+// The menu held in the menu list: its rows follow the rules of MenuLines, and the totals row
+// shows which sums miss values. This model is the menu itself; the list view only shows it and
 // keeps the column widths, which the totals row reads for its "-" runs.
 #pragma once
 
 #include "browse/ReportListModel.h"
-#include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "menu/ComponentTotals.h"
+#include "menu/MenuLines.h"
 
 #include <array>
-#include <functional>
 
 class MealMenu : public ReportListModel {
     Q_OBJECT
 
 public:
-    static constexpr int kQuantityColumn = ColumnMap::kMenuQuantityColumn;
-    static constexpr int kCategoryColumn = ColumnMap::kMenuGroupNameColumn;
-    static constexpr int kNameColumn = ColumnMap::kMenuNameColumn;
-    static constexpr int kColumnCount = 64; // the three above, then the 61 components
-    static constexpr int componentColumn(int k) { return ColumnMap::menuColumn(k); }
-    // One "-" of the totals row's runs per this width.
-    static constexpr int kTwipsPerDash = 60;
-
-    // The width in twips that the view gives a column.
-    using ColumnWidthSource = std::function<int(int column)>;
-
     explicit MealMenu(QObject* parent = nullptr);
 
     // Without a source the "-" runs of the totals row are empty.
-    void setColumnWidthSource(ColumnWidthSource source) { m_columnWidth = std::move(source); }
-
-    static bool isTotalsText(const QString& quantityCell);
-    static QString quantityText(double grams);
-    // The "-" run of a totals cell for a column `widthTwips` wide: one "-" per 60 twips.
-    static QString dashRun(int widthTwips);
+    void setColumnWidthSource(MenuLines::ColumnWidthSource source) { m_columnWidth = std::move(source); }
 
     bool isEmpty() const { return rowCount() == 0; }
     bool isTotalsRow(int row) const;
@@ -52,8 +35,7 @@ public:
     void changeLineQuantity(int row, double grams);
     // Removes a food line; the totals row goes with the last one.
     void removeLine(int row);
-    // Replaces every row by rows read from a file, cut to the menu's columns. Stored totals rows
-    // are dropped wherever they stand, since `recomputeTotals` rebuilds them from the lines.
+    // Replaces every row by the food lines of rows read from a file (see MenuLines::foodLines).
     void setLines(const QList<QStringList>& rows);
     // Rebuilds the totals row from the food lines: markers count as 0.
     void recomputeTotals();
@@ -66,8 +48,7 @@ public:
 
 private:
     void removeTotalsRow();
-    static QStringList menuRow(const QStringList& cells);
 
-    ColumnWidthSource m_columnWidth;
+    MenuLines::ColumnWidthSource m_columnWidth;
     std::array<ComponentTotal, ComponentCatalogue::kComponentCount + 1> m_componentTotals{};
 };

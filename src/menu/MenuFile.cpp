@@ -5,7 +5,7 @@
 #include "foodbase/RecordLine.h"
 #include "foodbase/TextFile.h"
 #include "foodbase/TextRules.h"
-#include "menu/MealMenu.h"
+#include "menu/MenuLines.h"
 #include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -52,7 +52,7 @@ QByteArray bytes(const QList<QStringList>& rows)
 {
     QString text;
     for (QStringList row : rows) {
-        row.resize(MealMenu::kColumnCount); // a cell the row lacks is an empty field
+        row.resize(MenuLines::kColumnCount); // a cell the row lacks is an empty field
         text += RecordLine::write(row);
     }
     return Cp1252::encode(text);
@@ -65,16 +65,17 @@ QString write(const QString& path, const QList<QStringList>& rows)
 
 QString foodLineProblem(const QStringList& fields)
 {
-    if (fields.size() <= MealMenu::kNameColumn)
+    if (fields.size() <= MenuLines::kNameColumn)
         return tr("ce n'est pas une ligne d'aliment (quantité, groupe, nom, composants)");
-    const QString& quantity = fields[MealMenu::kQuantityColumn];
+    const QString& quantity = fields[MenuLines::kQuantityColumn];
     const double grams = TextRules::leadingNumber(quantity);
     if (!TextRules::isNumber(quantity) || !isWithin(grams, kMaxGrams) || grams == 0)
         return tr("la quantité « %1 » n'est pas un poids de 0 à 10000 grammes").arg(quantity.left(20).trimmed());
-    if (fields[MealMenu::kNameColumn].trimmed().isEmpty())
+    if (fields[MenuLines::kNameColumn].trimmed().isEmpty())
         return tr("l'aliment n'a pas de nom");
     for (int k = 1; k <= ComponentCatalogue::kComponentCount; ++k) {
-        if (const QString problem = componentProblem(fields.value(MealMenu::componentColumn(k)), k); !problem.isEmpty())
+        if (const QString problem = componentProblem(fields.value(MenuLines::componentColumn(k)), k);
+            !problem.isEmpty())
             return problem;
     }
     return {};
@@ -98,10 +99,10 @@ ReadResult parse(QByteArrayView bytes)
     for (QByteArrayView line : TextFile::splitLines(bytes)) {
         if (++lineNumber > kMaxLines)
             return refusal(lineNumber, tr("un menu a au plus %1 lignes").arg(kMaxLines));
-        const QStringList fields = RecordLine::fields(Cp1252::decode(line), MealMenu::kColumnCount);
+        const QStringList fields = RecordLine::fields(Cp1252::decode(line), MenuLines::kColumnCount);
         if (fields.isEmpty())
             continue;
-        if (!MealMenu::isTotalsText(fields.constFirst())) {
+        if (!MenuLines::isTotalsText(fields.constFirst())) {
             if (const QString problem = foodLineProblem(fields); !problem.isEmpty())
                 return refusal(lineNumber, problem);
             hasFood = true;

@@ -36,7 +36,7 @@ QString MenuSession::menuButtonCaption() const
 void MenuSession::rememberLine(int row)
 {
     if (row >= 0 && row < m_menu.rowCount())
-        m_rememberedQuantity = m_menu.text(row, MealMenu::kQuantityColumn);
+        m_rememberedQuantity = m_menu.text(row, MenuLines::kQuantityColumn);
 }
 
 bool MenuSession::startAdding(const QStringList& foodRow)
@@ -82,7 +82,7 @@ MenuSession::ConfirmOutcome MenuSession::confirmQuantity(const QString& boxText,
 {
     const double grams = TextRules::leadingNumber(boxText);
     const QString group = m_mode == QuantityEntryMode::Add ? m_pendingFood.value(ColumnMap::kFoodGroupNameColumn)
-                                                           : m_menu.text(selectedMenuRow, MealMenu::kCategoryColumn);
+                                                           : m_menu.text(selectedMenuRow, MenuLines::kCategoryColumn);
     if (grams > kMaximumGrams && group != kWaterGroup) {
         m_services.prompts.ask(kQuantityAboveMaximum);
         return {false, m_rememberedQuantity, false, false};
@@ -103,7 +103,7 @@ MenuSession::ConfirmOutcome MenuSession::changeLineQuantity(double grams, int ro
         outcome.boxText = m_rememberedQuantity;
     } else if (m_menu.isFoodLine(row)) {
         // Only food lines: rescaling the totals row would turn it into a line.
-        m_rememberedQuantity = m_menu.text(row, MealMenu::kQuantityColumn);
+        m_rememberedQuantity = m_menu.text(row, MenuLines::kQuantityColumn);
         m_menu.changeLineQuantity(row, grams);
         outcome.menuChanged = true;
     }

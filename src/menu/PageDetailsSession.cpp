@@ -62,12 +62,12 @@ void PageDetailsSession::buildReport()
             m_reportName.clear();
             return;
         }
-        CompositionReport::buildFoodReport(m_report, *food, columns);
+        CompositionDocument::buildFoodReport(m_report, *food, columns);
         m_reportName = food->foodName;
         return;
     }
     const MenuReport menu = m_source.currentMenu();
-    CompositionReport::buildMenuReport(
+    CompositionDocument::buildMenuReport(
         m_report, menu, CompositionReport::reportDate(m_services.clock.now().date(), m_services.clock.locale()),
         columns);
     m_reportName = menu.title;

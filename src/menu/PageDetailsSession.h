@@ -3,7 +3,7 @@
 // user may edit before printing, the print settings, and printing it or saving it as a PDF.
 #pragma once
 
-#include "menu/CompositionReport.h"
+#include "menu/CompositionDocument.h"
 #include "platform/AppFolder.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"

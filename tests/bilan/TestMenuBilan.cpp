@@ -158,7 +158,7 @@ void TestMenuBilan::energySources()
 void TestMenuBilan::unreadableCellCountsAsMissingAndIsNamed()
 {
     QList<QStringList> rows = menuRows();
-    rows[1][MealMenu::componentColumn(kCalcium)] = u"<abc"_qs;
+    rows[1][MenuLines::componentColumn(kCalcium)] = u"<abc"_qs;
     const MenuBilan bilan = MenuBilan::of(rows, u"ue"_qs);
     QCOMPARE(bilan.component(kCalcium).total.known, 2);
     QCOMPARE(bilan.component(kCalcium).total.totalMin, 20.0);
@@ -200,13 +200,13 @@ void TestMenuBilan::mealMenuMarksIncompleteTotals()
     menu.recomputeTotals();
     const int totals = menu.rowCount() - 1;
     QVERIFY(menu.isTotalsRow(totals));
-    const QModelIndex vitaminD = menu.index(totals, MealMenu::componentColumn(kVitaminD));
+    const QModelIndex vitaminD = menu.index(totals, MenuLines::componentColumn(kVitaminD));
     // The text stays the plain sum; the cell says it is a lower bound.
     QCOMPARE(vitaminD.data().toString(), u"00.60"_qs);
     QCOMPARE(vitaminD.data(Qt::ToolTipRole).toString(), u"Au moins 0.6 µg : 1 aliment sur 3 n'a pas de valeur"_qs);
     QCOMPARE(vitaminD.data(Qt::ForegroundRole).value<QColor>(), MealMenu::incompleteTotalColour());
     QVERIFY(vitaminD.data(Qt::FontRole).value<QFont>().italic());
-    const QModelIndex calcium = menu.index(totals, MealMenu::componentColumn(kCalcium));
+    const QModelIndex calcium = menu.index(totals, MenuLines::componentColumn(kCalcium));
     QVERIFY(calcium.data(Qt::ToolTipRole).isNull());
     QVERIFY(!calcium.data(Qt::FontRole).value<QFont>().italic());
     QVERIFY(calcium.data(Qt::FontRole).value<QFont>().bold());

@@ -1,4 +1,5 @@
 #include "indices/FatLossProjection.h"
+#include "indices/ProjectionColours.h"
 
 #include <QTest>
 
@@ -72,7 +73,7 @@ void TestFatLossProjection::states()
 
     const ProjectionFrame frame = fatLossProjection(inputs, narrow);
     QCOMPARE(frame.state, state);
-    QCOMPARE(frame.lowerColour, colour);
+    QCOMPARE(ProjectionColours::lowerColour(frame.state), colour);
     QCOMPARE(frame.text, text);
     QCOMPARE(frame.pointSize, 10);
 }

@@ -1,6 +1,6 @@
 #include "browse/FoodListing.h"
 #include "foodbase/FoodTable.h"
-#include "menu/CompositionReport.h"
+#include "menu/CompositionDocument.h"
 #include "menu/MealMenu.h"
 
 #include "TestMain.h"
@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+
+Q_DECLARE_METATYPE(ReportParagraph)
 
 namespace {
 
@@ -95,12 +97,14 @@ private Q_SLOTS:
     void emptyMenuReport();
     void menuLineWithMissingCellsIsLeftOut();
     void rebuildingReplacesTheReport();
+    void plainTextIsTheDocumentsText_data();
+    void plainTextIsTheDocumentsText();
 };
 
 void TestCompositionReport::foodReportPairsTheComponents()
 {
     QTextDocument document;
-    CompositionReport::buildFoodReport(document, sampleFood(), {});
+    CompositionDocument::buildFoodReport(document, sampleFood(), {});
     const QStringList text = lines(document);
     QCOMPARE(text.size(), 4 + 31);
     QCOMPARE(text[0], u"*** Détails des Composants présents dans le Type d'Aliment ci-dessous ***"_qs);
@@ -115,7 +119,7 @@ void TestCompositionReport::foodReportPairsTheComponents()
 void TestCompositionReport::foodReportShowsTheSelectionInCatalogueOrder()
 {
     QTextDocument document;
-    CompositionReport::buildFoodReport(document, sampleFood(), {ReportColumnMode::Shown, {42, 30, 36, 34}});
+    CompositionDocument::buildFoodReport(document, sampleFood(), {ReportColumnMode::Shown, {42, 30, 36, 34}});
     QCOMPARE(componentLines(document),
              QStringList({kIndent + foodCaption(30) + u"\t30.5"_qs, kIndent + foodCaption(34) + u"\t34.5"_qs,
                           kIndent + foodCaption(36) + u"\t36.5"_qs, kIndent + foodCaption(42) + u"\t42.5"_qs}));
@@ -144,7 +148,7 @@ void TestCompositionReport::foodReportFormats()
     QFETCH(int, alignment);
 
     QTextDocument document;
-    CompositionReport::buildFoodReport(document, sampleFood(), {});
+    CompositionDocument::buildFoodReport(document, sampleFood(), {});
     const QTextBlock block = document.findBlockByNumber(paragraph);
     const QTextCharFormat format = block.begin().fragment().charFormat();
     QCOMPARE(format.fontPointSize(), points);
@@ -158,7 +162,7 @@ void TestCompositionReport::foodReportFormats()
 void TestCompositionReport::everyParagraphHasTheFourTabStops()
 {
     QTextDocument document;
-    CompositionReport::buildMenuReport(document, sampleMenu(), menuDate(), {});
+    CompositionDocument::buildMenuReport(document, sampleMenu(), menuDate(), {});
     const auto positionsOf = [](const QTextBlock& block) {
         QList<int> positions;
         for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
@@ -193,7 +197,7 @@ void TestCompositionReport::foodNamesAsStored()
 void TestCompositionReport::menuReportLines()
 {
     QTextDocument document;
-    CompositionReport::buildMenuReport(document, sampleMenu(), menuDate(), {});
+    CompositionDocument::buildMenuReport(document, sampleMenu(), menuDate(), {});
     const QStringList text = lines(document);
     QCOMPARE(text[0], u"- Détails - Mon Nouveau Menu - - Le 13/12/2026 -"_qs);
     QCOMPARE(text[1], u"Poids Aliment (g)\tListe par Catégorie (ORIGGPFR)\tListe par Désignattion (ORIGFDNM)"_qs);
@@ -228,7 +232,7 @@ void TestCompositionReport::menuReportShownSelection()
 {
     QFETCH(QList<int>, shown);
     QTextDocument document;
-    CompositionReport::buildMenuReport(document, sampleMenu(), menuDate(), {ReportColumnMode::Shown, shown});
+    CompositionDocument::buildMenuReport(document, sampleMenu(), menuDate(), {ReportColumnMode::Shown, shown});
     std::sort(shown.begin(), shown.end());
     QStringList expected;
     for (int k : shown)
@@ -239,7 +243,7 @@ void TestCompositionReport::menuReportShownSelection()
 void TestCompositionReport::emptyMenuReport()
 {
     QTextDocument document;
-    CompositionReport::buildMenuReport(document, {u"- Mon Nouveau Menu -"_qs, menuCaptions(), {}}, menuDate(), {});
+    CompositionDocument::buildMenuReport(document, {u"- Mon Nouveau Menu -"_qs, menuCaptions(), {}}, menuDate(), {});
     const QStringList text = lines(document);
     QCOMPARE(text.size(), 3);
     QCOMPARE(text[0], u"- Détails - Mon Nouveau Menu - - Le 13/12/2026 -"_qs);
@@ -252,7 +256,7 @@ void TestCompositionReport::menuLineWithMissingCellsIsLeftOut()
     MenuReport menu = sampleMenu();
     menu.rows[0] = QStringList{u"150      "_qs};
     QTextDocument document;
-    CompositionReport::buildMenuReport(document, menu, menuDate(), {});
+    CompositionDocument::buildMenuReport(document, menu, menuDate(), {});
     const QStringList text = lines(document);
     QVERIFY(text[2].startsWith(u"     0300.00"_qs));
     QCOMPARE(text[3], u"Total = 450 grs"_qs);
@@ -261,9 +265,39 @@ void TestCompositionReport::menuLineWithMissingCellsIsLeftOut()
 void TestCompositionReport::rebuildingReplacesTheReport()
 {
     QTextDocument document;
-    CompositionReport::buildMenuReport(document, sampleMenu(), menuDate(), {});
-    CompositionReport::buildFoodReport(document, sampleFood(), {ReportColumnMode::Shown, {30}});
+    CompositionDocument::buildMenuReport(document, sampleMenu(), menuDate(), {});
+    CompositionDocument::buildFoodReport(document, sampleFood(), {ReportColumnMode::Shown, {30}});
     QCOMPARE(lines(document).size(), 5);
+}
+
+// The command line prints the plain text without laying a document out: it must be the text the
+// window's document holds, whatever the cells carry.
+void TestCompositionReport::plainTextIsTheDocumentsText_data()
+{
+    QTest::addColumn<QList<ReportParagraph>>("paragraphs");
+    QTest::addRow("food") << CompositionReport::foodParagraphs(sampleFood(), {});
+    QTest::addRow("food, shown components")
+        << CompositionReport::foodParagraphs(sampleFood(), {ReportColumnMode::Shown, {42, 30}});
+    QTest::addRow("menu") << CompositionReport::menuParagraphs(sampleMenu(), menuDate(), {});
+    QTest::addRow("empty menu") << CompositionReport::menuParagraphs({u"- Vide -"_qs, menuCaptions(), {}}, menuDate(),
+                                                                     {ReportColumnMode::Shown, {30}});
+    const QString breaks = u"a\r\nb\rc\nd"_qs + QChar(QChar::ParagraphSeparator) + u'e' + QChar(QChar::LineSeparator) +
+                           u'f' + QChar(0xFDD0) + u'g' + QChar(0xFDD1) + u'h' + QChar(QChar::Nbsp) + u"i\r\n"_qs +
+                           QChar(0xFFFC) + u"\t\u00A0\u2029"_qs;
+    FoodReport food = sampleFood();
+    food.groupName = breaks;
+    food.values[0] = breaks;
+    QTest::addRow("line breaks and no-break spaces in the cells") << CompositionReport::foodParagraphs(food, {});
+    QTest::addRow("line breaks in a menu's title")
+        << CompositionReport::menuParagraphs({breaks, menuCaptions(), sampleMenu().rows}, breaks, {});
+}
+
+void TestCompositionReport::plainTextIsTheDocumentsText()
+{
+    QFETCH(QList<ReportParagraph>, paragraphs);
+    QTextDocument document;
+    CompositionDocument::build(document, paragraphs);
+    QCOMPARE(CompositionReport::plainText(paragraphs), document.toPlainText());
 }
 
 CALORAMA_TEST_MAIN(TestCompositionReport)

@@ -40,7 +40,7 @@ QStringList foodRow(const QString& group, const QString& name, const QStringList
 
 QString component(const MealMenu& menu, int row, int k)
 {
-    return menu.text(row, MealMenu::componentColumn(k));
+    return menu.text(row, MenuLines::componentColumn(k));
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void TestMealMenu::dashRun()
 {
     QFETCH(int, widthTwips);
     QFETCH(int, dashes);
-    QCOMPARE(MealMenu::dashRun(widthTwips), QString(dashes, u'-'));
+    QCOMPARE(MenuLines::dashRun(widthTwips), QString(dashes, u'-'));
 }
 
 void TestMealMenu::addedLineHoldsScaledTexts()
@@ -115,7 +115,7 @@ void TestMealMenu::addedLineHoldsScaledTexts()
     menu.addLine(foodRow(u" Fromages "_qs, u" Emmental "_qs, {"0.032", "-", "traces", "< 0.5"}), 150);
     QCOMPARE(menu.rowCount(), 2);
     const QStringList line = menu.row(0);
-    QCOMPARE(line.size(), MealMenu::kColumnCount);
+    QCOMPARE(line.size(), MenuLines::kColumnCount);
     QCOMPARE(line.mid(0, 7), (QStringList{"150      ", "Fromages", "Emmental", "0.048", "-", "traces", "<0.75"}));
     QCOMPARE(component(menu, 0, 61), u"1.5"_qs);
     QVERIFY(menu.isTotalsRow(1));
@@ -125,7 +125,7 @@ void TestMealMenu::addedLineHoldsScaledTexts()
 void TestMealMenu::totals()
 {
     MealMenu menu;
-    menu.setColumnWidthSource([](int column) { return column == MealMenu::kCategoryColumn ? 1600 : 600; });
+    menu.setColumnWidthSource([](int column) { return column == MenuLines::kCategoryColumn ? 1600 : 600; });
     menu.addLine(foodRow(u"Pains"_qs, u"Baguette"_qs, {"1", "-"}), 150);
     menu.addLine(foodRow(u"Fruits"_qs, u"Pomme"_qs, {"< 0.25", "traces"}), 300);
 
@@ -136,9 +136,9 @@ void TestMealMenu::totals()
     QCOMPARE(totals[2], u"----------"_qs);
     QCOMPARE(component(menu, 0, 1), u"1.5"_qs);
     QCOMPARE(component(menu, 1, 1), u"<0.75"_qs);
-    QCOMPARE(totals[MealMenu::componentColumn(1)], u"01.50"_qs); // markers count as 0
-    QCOMPARE(totals[MealMenu::componentColumn(2)], u"00.00"_qs);
-    QCOMPARE(totals[MealMenu::componentColumn(3)], u"04.50"_qs);
+    QCOMPARE(totals[MenuLines::componentColumn(1)], u"01.50"_qs); // markers count as 0
+    QCOMPARE(totals[MenuLines::componentColumn(2)], u"00.00"_qs);
+    QCOMPARE(totals[MenuLines::componentColumn(3)], u"04.50"_qs);
 }
 
 void TestMealMenu::changingQuantityRescalesTheLine()
@@ -195,7 +195,7 @@ void TestMealMenu::linesReadFromAFile()
     QCOMPARE(menu.rowCount(), 2);
     QCOMPARE(menu.row(0).mid(0, 10), tenFields);
     QCOMPARE(component(menu, 0, 8), QString());
-    QCOMPARE(menu.row(1).size(), MealMenu::kColumnCount);
+    QCOMPARE(menu.row(1).size(), MenuLines::kColumnCount);
     QVERIFY(!menu.row(1).contains(u"extra"_qs));
 
     menu.recomputeTotals();
@@ -216,7 +216,7 @@ void TestMealMenu::modelRoles()
     menu.changeLineQuantity(0, 200);
     menu.removeLine(1);
 
-    QCOMPARE(menu.columnCount(), MealMenu::kColumnCount);
+    QCOMPARE(menu.columnCount(), MenuLines::kColumnCount);
     QCOMPARE(menu.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), u"Poids Aliment (g)"_qs);
     QCOMPARE(menu.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), u"Acides organiques (g) (col 1)"_qs);
     QVERIFY(!menu.data(menu.index(0, 0), Qt::DecorationRole).isNull());
@@ -226,8 +226,8 @@ void TestMealMenu::modelRoles()
     QVERIFY(menu.data(menu.index(1, 1), Qt::FontRole).value<QFont>().bold());
     QVERIFY(menu.data(menu.index(1, 63), Qt::FontRole).value<QFont>().bold());
     // The totals row's dash runs never widen the name columns they are made for.
-    QCOMPARE(menu.data(menu.index(1, MealMenu::kNameColumn), Qt::SizeHintRole).toSize(), QSize(0, 0));
-    QVERIFY(!menu.data(menu.index(0, MealMenu::kNameColumn), Qt::SizeHintRole).isValid());
+    QCOMPARE(menu.data(menu.index(1, MenuLines::kNameColumn), Qt::SizeHintRole).toSize(), QSize(0, 0));
+    QVERIFY(!menu.data(menu.index(0, MenuLines::kNameColumn), Qt::SizeHintRole).isValid());
     menu.clearRows();
 }
 

@@ -179,8 +179,8 @@ void TestMenuFiles::fileLines()
     menu.recomputeTotals();
     QCOMPARE(menu.rowCount(), 3);
     QCOMPARE(menu.text(2, 0), u"Total = 150 grs"_qs);
-    QCOMPARE(menu.text(2, MealMenu::componentColumn(1)), u"02.00"_qs);
-    QCOMPARE(menu.text(2, MealMenu::componentColumn(61)), u"00.00"_qs);
+    QCOMPARE(menu.text(2, MenuLines::componentColumn(1)), u"02.00"_qs);
+    QCOMPARE(menu.text(2, MenuLines::componentColumn(61)), u"00.00"_qs);
 }
 
 void TestMenuFiles::openingNamesTheMenu()
@@ -339,8 +339,8 @@ void TestMenuFiles::goldenMenuReadsAndWritesBack()
     const MenuFile::ReadResult file = MenuFile::read(TestFiles::dataPath(u"menu_three_foods.men"_qs));
     QCOMPARE(file.error, QString());
     QCOMPARE(file.rows.size(), 4);
-    QCOMPARE(file.rows[1][MealMenu::kNameColumn], u"Emmental ou emmenthal"_qs);
-    QVERIFY(MealMenu::isTotalsText(file.rows[3][MealMenu::kQuantityColumn]));
+    QCOMPARE(file.rows[1][MenuLines::kNameColumn], u"Emmental ou emmenthal"_qs);
+    QVERIFY(MenuLines::isTotalsText(file.rows[3][MenuLines::kQuantityColumn]));
     QCOMPARE(MenuFile::write(menusPath(u"Copie.men"_qs), file.rows), QString());
     QCOMPARE(TestFiles::readBytes(menusPath(u"Copie.men"_qs)), TestFiles::dataBytes(u"menu_three_foods.men"_qs));
 }

@@ -188,7 +188,7 @@ void TestMenuWindows::changingAndRemovingLines()
     list(u"emmental"_qs);
     add(0, u"150"_qs);
     QTableView* menuList = m_program->controls().lists.menuList;
-    const QString before = menu().text(0, MealMenu::componentColumn(36));
+    const QString before = menu().text(0, MenuLines::componentColumn(36));
 
     QTest::mouseClick(menuList->viewport(), Qt::LeftButton, {}, menuList->visualRect(menu().index(0, 1)).center());
     QMenu* popup = m_program->application.menuController()->menuListMenu();
@@ -197,7 +197,7 @@ void TestMenuWindows::changingAndRemovingLines()
     QCOMPARE(quantite().controls().quantityBox->text(), menu().text(0, 0));
     typeQuantity(u"300"_qs);
     QCOMPARE(menu().text(0, 0), u"300      "_qs.left(3) + u"      "_qs);
-    QCOMPARE(TextRules::leadingNumber(menu().text(0, MealMenu::componentColumn(36))),
+    QCOMPARE(TextRules::leadingNumber(menu().text(0, MenuLines::componentColumn(36))),
              2 * TextRules::leadingNumber(before));
 
     menuList->setCurrentIndex(menu().index(0, 1));
@@ -267,8 +267,8 @@ void TestMenuWindows::nameColumnsKeepTheirWidthThroughEdits()
     QTableView* menuList = m_program->controls().lists.menuList;
     QPushButton* autoSize = m_program->controls().lists.fitColumnsButton;
     const auto nameWidths = [menuList] {
-        return QList<int>{menuList->columnWidth(MealMenu::kCategoryColumn),
-                          menuList->columnWidth(MealMenu::kNameColumn)};
+        return QList<int>{menuList->columnWidth(MenuLines::kCategoryColumn),
+                          menuList->columnWidth(MenuLines::kNameColumn)};
     };
     QTest::mouseClick(autoSize, Qt::LeftButton);
     const QList<int> fitted = nameWidths();
@@ -298,8 +298,8 @@ void TestMenuWindows::foodNameReachesTheMenuAsStored()
     startAdding(0);
     QCOMPARE(quantite().controls().foodName->text(), u"Mille-feuille"_qs);
     typeQuantity(u"120"_qs);
-    QCOMPARE(menu().text(0, MealMenu::kCategoryColumn), u"Gâteaux et pâtisseries"_qs);
-    QCOMPARE(menu().text(0, MealMenu::kNameColumn), u"Mille-feuille"_qs);
+    QCOMPARE(menu().text(0, MenuLines::kCategoryColumn), u"Gâteaux et pâtisseries"_qs);
+    QCOMPARE(menu().text(0, MenuLines::kNameColumn), u"Mille-feuille"_qs);
 }
 
 bool TestMenuWindows::listAt(QTableView* list, const QPoint& point) const
