@@ -19,6 +19,12 @@ char16_t toUnicode(unsigned char byte)
     return byte;
 }
 
+void writeDecoded(QByteArrayView bytes, QChar* out)
+{
+    for (char byte : bytes)
+        *out++ = QChar(toUnicode(static_cast<unsigned char>(byte)));
+}
+
 const QHash<char16_t, char>& specialEncodings()
 {
     static const QHash<char16_t, char> table = [] {
@@ -50,10 +56,15 @@ namespace Cp1252 {
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (char byte : bytes)
-        *out++ = QChar(toUnicode(static_cast<unsigned char>(byte)));
+    writeDecoded(bytes, text.data());
     return text;
+}
+
+void appendDecoded(QString& text, QByteArrayView bytes)
+{
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    writeDecoded(bytes, text.data() + start);
 }
 
 QByteArray encode(QStringView text)
