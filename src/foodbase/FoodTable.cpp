@@ -76,6 +76,11 @@ struct FoodTable::Storage : QSharedData {
         spans[i] = span;
         setValue(i, value);
     }
+
+    // The fields kept as text, a few in a hundred: defined out of the class, so that they stay out
+    // of the loop that stores the numbers.
+    void keepReadText(qsizetype i, QByteArrayView field, bool isHeader);
+    void keepComponentText(qsizetype i, QByteArrayView field, int column);
 };
 
 FoodTable::FoodTable()
@@ -167,6 +172,21 @@ bool isDash(QByteArrayView field)
     return field.size() == 1 && field.front() == '-';
 }
 
+bool containsExponentMark(QStringView field)
+{
+    for (qsizetype i = 1; i < field.size(); ++i) {
+        if (field[i] == u'-' && field[i - 1] == u'E')
+            return true;
+    }
+    return false;
+}
+
+// Markers ("-", "traces", "<…") and E-notation are stored as read.
+bool isKeptAsRead(QStringView field)
+{
+    return field == u"traces" || field == u"-" || field.startsWith(u'<') || containsExponentMark(field);
+}
+
 } // namespace
 
 QString FoodTable::cell(int row, int column) const
@@ -201,17 +221,31 @@ void FoodTable::storeReadField(int row, int column, QByteArrayView field)
         return;
     // Taken once: each use of `d` for writing checks whether the storage is shared.
     Storage& storage = *d;
-    if (row == 0 || column < ColumnMap::foodColumn(1)) {
-        const Storage::Span span = storage.addDecoded(field);
-        storage.keepText(i, span, row == 0 ? ComponentValue::fromCell(storage.text(span)) : ComponentValue{});
-    } else if (const std::optional<double> number = plainFieldNumber(field, decimalsKept(column))) {
+    if (row == 0 || column < ColumnMap::foodColumn(1))
+        storage.keepReadText(i, field, row == 0);
+    else if (const std::optional<double> number = plainFieldNumber(field, decimalsKept(column)))
         storage.setValue(i, {ComponentValue::Kind::Number, *number}, Storage::kPlainNumber);
-    } else if (isDash(field)) {
+    else if (isDash(field))
         storage.keepText(i, Storage::kDash, {});
-    } else {
-        const QString stored = storedComponent(Cp1252::decode(field), column);
-        storage.keepText(i, storage.addText(stored), ComponentValue::fromCell(stored));
+    else
+        storage.keepComponentText(i, field, column);
+}
+
+void FoodTable::Storage::keepReadText(qsizetype i, QByteArrayView field, bool isHeader)
+{
+    const Span span = addDecoded(field);
+    keepText(i, span, isHeader ? ComponentValue::fromCell(text(span)) : ComponentValue{});
+}
+
+void FoodTable::Storage::keepComponentText(qsizetype i, QByteArrayView field, int column)
+{
+    Span span = addDecoded(field);
+    if (!isKeptAsRead(text(span))) {
+        const QString stored = storedComponent(text(span), column);
+        texts.truncate(span.start);
+        span = addText(stored);
     }
+    keepText(i, span, ComponentValue::fromCell(text(span)));
 }
 
 ComponentValue FoodTable::value(int row, int k) const
@@ -268,15 +302,6 @@ QStringView FoodTable::valuePattern(int column)
 
 namespace {
 
-bool containsExponentMark(QStringView field)
-{
-    for (qsizetype i = 1; i < field.size(); ++i) {
-        if (field[i] == u'-' && field[i - 1] == u'E')
-            return true;
-    }
-    return false;
-}
-
 // Markers and zeros fill nearly half of the complete table; handing out shared copies of them
 // spares one allocation per cell.
 QString sharedCopy(QStringView text)
@@ -303,7 +328,7 @@ const QString& storedZero(int column)
 
 QString FoodTable::storedComponent(QStringView field, int column)
 {
-    if (field == u"traces" || field == u"-" || field.startsWith(u'<') || containsExponentMark(field))
+    if (isKeptAsRead(field))
         return sharedCopy(field);
     if (field == u"0")
         return storedZero(column);
