@@ -140,27 +140,27 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 std::optional<double> plainFieldNumber(QByteArrayView field, int kept)
 {
     constexpr int kMostDigits = 15;
-    if (field.isEmpty() || field.size() > kMostDigits + 1 || kept >= int(kPowersOfTen.size()))
+    if (field.size() > kMostDigits + 1 || kept >= int(kPowersOfTen.size()))
         return std::nullopt;
     quint64 mantissa = 0;
-    int digits = 0;
     int decimals = -1; // before the point
     bool roundsUp = false;
     for (const char ch : field) {
-        if (ch == '.' && decimals < 0) {
+        const auto digit = unsigned(ch - '0');
+        if (digit > 9) {
+            if (ch != '.' || decimals >= 0)
+                return std::nullopt;
             decimals = 0;
             continue;
         }
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        ++digits;
         if (decimals < kept)
-            mantissa = mantissa * 10 + quint64(ch - '0');
+            mantissa = mantissa * 10 + digit;
         else if (decimals == kept)
-            roundsUp = ch >= '5';
+            roundsUp = digit >= 5;
         if (decimals >= 0)
             ++decimals;
     }
+    const qsizetype digits = field.size() - (decimals >= 0 ? 1 : 0);
     if (digits == 0 || digits > kMostDigits)
         return std::nullopt;
     return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::clamp(decimals, 0, kept)];
