@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 
@@ -37,12 +38,26 @@ QLabel* picture(QWidget* parent, const QString& resource, int left, int top, int
     return picture;
 }
 
+// The view paints the cells of columns of no width too (the codes, the components left out of the
+// selection): this skips them, where the standard painting would make and lay out their texts.
+class ShownCellsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (option.rect.width() > 0)
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
 // The colours go through the palette: a style sheet would send the painting of every cell
 // through the style-sheet engine.
 QTableView* reportList(QWidget* parent, const QColor& text, const QColor& background)
 {
     auto* list = new QTableView(parent);
     list->setFont(listFont());
+    list->setItemDelegate(new ShownCellsDelegate(list));
     QPalette colours = list->palette();
     colours.setColor(QPalette::Text, text);
     colours.setColor(QPalette::Base, background);

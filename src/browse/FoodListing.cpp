@@ -4,8 +4,6 @@
 #include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 
-#include <QStringMatcher>
-
 #include <array>
 
 namespace FoodListing {
@@ -55,15 +53,39 @@ const AccentFolding& accentFolding()
     return folding;
 }
 
-// A name as the search compares it: accents folded, then letter case folded, so that a plain
-// substring search finds what a case-insensitive one over the folded name would.
-void writeSearchKey(QStringView name, QString& key)
+// A text as the search compares it: accents folded, then letter case folded.
+QString searchKey(QStringView text)
 {
     const AccentFolding& folding = accentFolding();
-    key.resize(name.size());
+    QString key(text.size(), Qt::Uninitialized);
     QChar* out = key.data();
-    for (QChar ch : name)
+    for (QChar ch : text)
         *out++ = folding.foldWithCase(ch);
+    return key;
+}
+
+// Whether the search key of `name` contains `key`. Characters are folded as the search meets
+// them, most places being left at their first one: folding every name of the base whole before
+// searching it cost several times more, at each query.
+bool containsSearchKey(QStringView name, QStringView key)
+{
+    if (key.isEmpty())
+        return true;
+    const AccentFolding& folding = accentFolding();
+    const auto matchesAt = [&](qsizetype start) {
+        for (qsizetype i = 1; i < key.size(); ++i) {
+            if (folding.foldWithCase(name[start + i]) != key[i])
+                return false;
+        }
+        return true;
+    };
+    const QChar first = key.front();
+    const qsizetype lastStart = name.size() - key.size();
+    for (qsizetype start = 0; start <= lastStart; ++start) {
+        if (folding.foldWithCase(name[start]) == first && matchesAt(start))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -134,13 +156,9 @@ QString normalisedQuery(const QString& typed)
 QList<int> matchingRows(const FoodTable& table, const QString& query)
 {
     const bool everything = query == u"toute la base";
-    QString queryKey;
-    writeSearchKey(query, queryKey);
-    const QStringMatcher matcher(queryKey);
-    QString nameKey;
+    const QString queryKey = searchKey(query);
     auto matches = [&](QStringView name) {
-        writeSearchKey(name, nameKey);
-        return queryKey.isEmpty() || matcher.indexIn(nameKey) >= 0;
+        return containsSearchKey(name, queryKey);
     };
     QList<int> rows;
     for (int row = 1; row < table.rowCount(); ++row) {

@@ -12,11 +12,23 @@ constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x01
                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Every byte's code point, looked up rather than worked out: whole files are decoded through it.
+constexpr std::array<char16_t, 256> kCodePoints = [] {
+    std::array<char16_t, 256> points{};
+    for (int byte = 0; byte < 256; ++byte)
+        points[byte] = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
+    return points;
+}();
+
 char16_t toUnicode(unsigned char byte)
 {
-    if (byte >= 0x80 && byte < 0xA0)
-        return kHighControls[byte - 0x80];
-    return byte;
+    return kCodePoints[byte];
+}
+
+void writeDecoded(QByteArrayView bytes, QChar* out)
+{
+    for (char byte : bytes)
+        *out++ = QChar(toUnicode(static_cast<unsigned char>(byte)));
 }
 
 const QHash<char16_t, char>& specialEncodings()
@@ -50,10 +62,15 @@ namespace Cp1252 {
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (char byte : bytes)
-        *out++ = QChar(toUnicode(static_cast<unsigned char>(byte)));
+    writeDecoded(bytes, text.data());
     return text;
+}
+
+void appendDecoded(QString& text, QByteArrayView bytes)
+{
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    writeDecoded(bytes, text.data() + start);
 }
 
 QByteArray encode(QStringView text)

@@ -1,42 +1,44 @@
 #include "foodbase/FoodFileReader.h"
 
 #include "foodbase/ComponentCatalogue.h"
-#include "foodbase/Cp1252.h"
 #include "foodbase/TextFile.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-bool isOnlyNul(QStringView line)
+// The file is split on its bytes, before any decoding: line ends, separators, blanks and NULs are
+// the same single bytes in Windows-1252 as in UTF-16, and most fields are numbers, which need none.
+
+bool isOnlyNul(QByteArrayView line)
 {
-    for (QChar ch : line) {
-        if (ch != QChar(0))
+    for (char ch : line) {
+        if (ch != '\0')
             return false;
     }
     return true;
 }
 
-bool isOnlyBlanks(QStringView text)
+template <typename Text> bool isOnlyBlanks(Text text)
 {
-    for (QChar ch : text) {
+    for (auto ch : text) {
         if (ch != u' ' && ch != u'\t')
             return false;
     }
     return true;
 }
 
-// The lines of the text, at most `maxLines` + 1 of them, so that a file of nothing but line ends
+// The lines of the file, at most `maxLines` + 1 of them, so that a file of nothing but line ends
 // is refused before its lines take any memory.
-QList<QStringView> splitIntoLines(const QString& text, int maxLines)
+QList<QByteArrayView> splitIntoLines(QByteArrayView bytes, int maxLines)
 {
-    QList<QStringView> lines;
-    QStringView rest(text);
+    QList<QByteArrayView> lines;
+    QByteArrayView rest = bytes;
     while (!rest.isEmpty() && lines.size() <= maxLines) {
-        const qsizetype lf = rest.indexOf(u'\n');
-        QStringView line = lf < 0 ? rest : rest.left(lf);
-        rest = lf < 0 ? QStringView() : rest.mid(lf + 1);
-        if (line.endsWith(u'\r'))
+        const qsizetype lf = rest.indexOf('\n');
+        QByteArrayView line = lf < 0 ? rest : rest.first(lf);
+        rest = lf < 0 ? QByteArrayView() : rest.sliced(lf + 1);
+        if (line.endsWith('\r'))
             line.chop(1);
         lines.append(line);
     }
@@ -47,32 +49,32 @@ QList<QStringView> splitIntoLines(const QString& text, int maxLines)
 }
 
 // How many fields splitFields gives, without building them.
-qsizetype fieldCountOf(QStringView line)
+qsizetype fieldCountOf(QByteArrayView line)
 {
     qsizetype separators = 0;
     qsizetype lastSeparator = -1;
     for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u';') {
+        if (line[i] == ';') {
             ++separators;
             lastSeparator = i;
         }
     }
-    const bool blankTail = separators > 0 && isOnlyBlanks(line.mid(lastSeparator + 1));
+    const bool blankTail = separators > 0 && isOnlyBlanks(line.sliced(lastSeparator + 1));
     return blankTail ? separators : separators + 1;
 }
 
 // Calls `store(column, field)` for the fields splitFields gives, without building their list.
-template <typename Store> void forEachField(QStringView line, Store store)
+template <typename Text, typename Store> void forEachField(Text line, Store store)
 {
     int column = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line[i] == u';') {
-            store(column++, line.mid(start, i - start));
+            store(column++, line.sliced(start, i - start));
             start = i + 1;
         }
     }
-    const QStringView last = line.mid(start);
+    const Text last = line.sliced(start);
     if (column == 0 || !isOnlyBlanks(last))
         store(column, last);
 }
@@ -88,16 +90,7 @@ QList<QStringView> FoodFileReader::splitFields(QStringView line)
 {
     QList<QStringView> fields;
     fields.reserve(ComponentCatalogue::kFieldCount + 1);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u';') {
-            fields.append(line.mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    fields.append(line.mid(start));
-    if (fields.size() > 1 && isOnlyBlanks(fields.constLast()))
-        fields.removeLast();
+    forEachField(line, [&](int, QStringView field) { fields.append(field); });
     return fields;
 }
 
@@ -119,8 +112,7 @@ std::optional<FoodTable> FoodFileReader::parse(QByteArrayView bytes)
 {
     if (bytes.size() > kMaxBytes)
         return fail(0, TextFile::tooLargeReason(kMaxBytes));
-    const QString text = Cp1252::decode(bytes);
-    const QList<QStringView> lines = splitIntoLines(text, kMaxRows);
+    const QList<QByteArrayView> lines = splitIntoLines(bytes, kMaxRows);
     if (lines.isEmpty())
         return fail(0, tr("le fichier est vide"));
     if (lines.size() > kMaxRows)
@@ -141,10 +133,9 @@ std::optional<FoodTable> FoodFileReader::parse(QByteArrayView bytes)
     }
 
     const int rowCount = int(lines.size());
-    // The table shares the decoded text: its fields are views into it.
-    FoodTable table(rowCount, int(fieldCount), text);
+    FoodTable table(rowCount, int(fieldCount));
     for (int row = 0; row < rowCount; ++row) {
-        forEachField(lines[row], [&](int column, QStringView field) { table.storeReadField(row, column, field); });
+        forEachField(lines[row], [&](int column, QByteArrayView field) { table.storeReadField(row, column, field); });
         if (m_progress)
             m_progress(row, rowCount);
     }

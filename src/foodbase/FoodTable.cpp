@@ -2,6 +2,7 @@
 
 #include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
+#include "foodbase/Cp1252.h"
 #include "foodbase/TextRules.h"
 
 #include <QHash>
@@ -10,42 +11,76 @@
 #include <vector>
 
 struct FoodTable::Storage : QSharedData {
-    // Where a cell's text lies in its buffer.
+    // Where a cell's text lies in `texts`.
     struct Span {
         quint32 start = 0;
         quint32 size = 0;
     };
 
-    // A kind's bits, with one of these added: a number whose text is made from it on demand, a
-    // text set after the table was built.
+    // A kind's bits, with this one added for a number whose text is made from it on demand.
     static constexpr quint8 kPlainNumber = 0x80;
-    static constexpr quint8 kSetText = 0x40;
     static constexpr quint8 kKindBits = 0x3F;
+    // Nearly a third of the complete table's component cells are "-": they all share the one the
+    // texts start with.
+    static constexpr Span kDash = {0, 1};
 
     int rowCount = 0;
     int fieldCount = 0;
-    // The text the table was built on, never changed so that the fields read from it stay valid,
-    // and the texts set since.
-    QString readTexts;
-    QString setTexts;
+    // The texts of the cells kept as text, as read or set, one after the other.
+    QString texts = u"-"_qs;
     std::vector<Span> spans;
     std::vector<double> numbers;
     std::vector<quint8> kinds;
 
-    Storage(int rows, int fields, QString text)
+    Storage(int rows, int fields)
         : rowCount(rows)
         , fieldCount(fields)
-        , readTexts(std::move(text))
         , spans(std::size_t(rows) * std::size_t(fields))
         , numbers(spans.size())
         , kinds(spans.size())
     {}
+
+    // Where a cell sits in the vectors, or -1 for a cell outside the grid. Defined here so that it
+    // is inlined: every read and every field stored asks for it.
+    qsizetype indexOf(int row, int column) const
+    {
+        if (row < 0 || row >= rowCount || column < 0 || column >= fieldCount)
+            return -1;
+        return qsizetype(row) * fieldCount + column;
+    }
+
+    QStringView text(Span span) const { return QStringView(texts).sliced(span.start, span.size); }
+
+    Span addText(QStringView text)
+    {
+        const auto start = quint32(texts.size());
+        texts.append(text);
+        return {start, quint32(text.size())};
+    }
+
+    Span addDecoded(QByteArrayView field)
+    {
+        const auto start = quint32(texts.size());
+        Cp1252::appendDecoded(texts, field);
+        return {start, quint32(field.size())};
+    }
 
     void setValue(qsizetype i, ComponentValue value, quint8 form = 0)
     {
         numbers[i] = value.number;
         kinds[i] = quint8(value.kind) | form;
     }
+
+    void keepText(qsizetype i, Span span, ComponentValue value)
+    {
+        spans[i] = span;
+        setValue(i, value);
+    }
+
+    // The fields kept as text, a few in a hundred: defined out of the class, so that they stay out
+    // of the loop that stores the numbers.
+    void keepReadText(qsizetype i, QByteArrayView field, bool isHeader);
+    void keepComponentText(qsizetype i, QByteArrayView field, int column);
 };
 
 FoodTable::FoodTable()
@@ -53,11 +88,7 @@ FoodTable::FoodTable()
 {}
 
 FoodTable::FoodTable(int rowCount, int fieldCount)
-    : FoodTable(rowCount, fieldCount, QString())
-{}
-
-FoodTable::FoodTable(int rowCount, int fieldCount, QString texts)
-    : d(new Storage(rowCount, fieldCount, std::move(texts)))
+    : d(new Storage(rowCount, fieldCount))
 {}
 
 FoodTable::FoodTable(const FoodTable&) = default;
@@ -74,16 +105,6 @@ int FoodTable::rowCount() const
 int FoodTable::fieldCount() const
 {
     return d->fieldCount;
-}
-
-bool FoodTable::contains(int row, int column) const
-{
-    return row >= 0 && row < d->rowCount && column >= 0 && column < d->fieldCount;
-}
-
-qsizetype FoodTable::index(int row, int column) const
-{
-    return qsizetype(row) * d->fieldCount + column;
 }
 
 namespace {
@@ -111,120 +132,137 @@ int decimalsKept(int column)
 constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The number a field of digits with at most one point is stored as: the field rounded to the
-// decimals its column keeps, halves away from zero, as its text through the pattern reads back.
-// Worked on the digits themselves: with at most 15 of them the mantissa and the power of ten are
-// exact doubles, so their quotient is the nearest double to the decimal, as reading it gives.
-// nullopt for any other field, which takes the general way.
-std::optional<double> plainFieldNumber(QStringView field, int kept)
+// The number a field of Latin digits with at most one point is stored as: the field rounded to
+// the decimals its column keeps, halves away from zero (the first digit dropped decides), as its
+// text through the pattern reads back. Worked on the digits themselves: with at most 15 of them
+// the mantissa and the power of ten are exact doubles, so their quotient is the nearest double to
+// the decimal, as reading it gives. nullopt for any other field, which takes the general way.
+std::optional<double> plainFieldNumber(QByteArrayView field, int kept)
 {
     constexpr int kMostDigits = 15;
-    if (field.isEmpty() || field.size() > kMostDigits + 1)
+    if (field.size() > kMostDigits + 1 || kept >= int(kPowersOfTen.size()))
         return std::nullopt;
     quint64 mantissa = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (QChar ch : field) {
-        if (ch == u'.' && decimals < 0) {
+    int decimals = -1; // before the point
+    bool roundsUp = false;
+    for (const char ch : field) {
+        const auto digit = unsigned(ch - '0');
+        if (digit > 9) {
+            if (ch != '.' || decimals >= 0)
+                return std::nullopt;
             decimals = 0;
             continue;
         }
-        if (ch < u'0' || ch > u'9')
-            return std::nullopt;
-        mantissa = mantissa * 10 + (ch.unicode() - u'0');
-        ++digits;
+        if (decimals < kept)
+            mantissa = mantissa * 10 + digit;
+        else if (decimals == kept)
+            roundsUp = digit >= 5;
         if (decimals >= 0)
             ++decimals;
     }
-    if (digits == 0 || digits > kMostDigits || kept >= int(kPowersOfTen.size()))
+    const qsizetype digits = field.size() - (decimals >= 0 ? 1 : 0);
+    if (digits == 0 || digits > kMostDigits)
         return std::nullopt;
-    decimals = std::max(decimals, 0);
-    if (decimals > kept) {
-        const auto dropped = quint64(kPowersOfTen[decimals - kept]);
-        const quint64 rest = mantissa % dropped;
-        mantissa = mantissa / dropped + (rest * 2 >= dropped ? 1 : 0);
-        decimals = kept;
+    return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::clamp(decimals, 0, kept)];
+}
+
+// Compared by hand: Qt's comparison is a call, for a third of the component fields.
+bool isDash(QByteArrayView field)
+{
+    return field.size() == 1 && field.front() == '-';
+}
+
+bool containsExponentMark(QStringView field)
+{
+    for (qsizetype i = 1; i < field.size(); ++i) {
+        if (field[i] == u'-' && field[i - 1] == u'E')
+            return true;
     }
-    return double(mantissa) / kPowersOfTen[decimals];
+    return false;
+}
+
+// Markers ("-", "traces", "<…") and E-notation are stored as read.
+bool isKeptAsRead(QStringView field)
+{
+    return field == u"traces" || field == u"-" || field.startsWith(u'<') || containsExponentMark(field);
 }
 
 } // namespace
 
 QString FoodTable::cell(int row, int column) const
 {
-    if (!contains(row, column))
+    const qsizetype i = d->indexOf(row, column);
+    if (i < 0)
         return {};
-    const qsizetype i = index(row, column);
     if (d->kinds[i] & Storage::kPlainNumber)
         return TextRules::formatWithPattern(d->numbers[i], valuePattern(column));
-    return textView(row, column).toString();
+    return d->text(d->spans[i]).toString();
 }
 
 QStringView FoodTable::textView(int row, int column) const
 {
-    if (!contains(row, column))
-        return {};
-    const qsizetype i = index(row, column);
-    const Storage::Span span = d->spans[i];
-    const QString& texts = d->kinds[i] & Storage::kSetText ? d->setTexts : d->readTexts;
-    return QStringView(texts).mid(span.start, span.size);
+    const qsizetype i = d->indexOf(row, column);
+    return i < 0 ? QStringView() : d->text(d->spans[i]);
 }
 
 void FoodTable::setCell(int row, int column, QStringView text)
 {
-    if (!contains(row, column))
+    const qsizetype i = d.constData()->indexOf(row, column);
+    if (i < 0)
         return;
-    const qsizetype i = index(row, column);
-    d->spans[i] = {quint32(d->setTexts.size()), quint32(text.size())};
-    d->setTexts.append(text);
-    d->setValue(i, ComponentValue::fromCell(text), Storage::kSetText);
+    Storage& storage = *d;
+    storage.keepText(i, storage.addText(text), ComponentValue::fromCell(text));
 }
 
-void FoodTable::storeReadField(int row, int column, QStringView field)
+void FoodTable::storeReadField(int row, int column, QByteArrayView field)
 {
-    if (!contains(row, column))
+    const qsizetype i = d.constData()->indexOf(row, column);
+    if (i < 0)
         return;
-    const qsizetype i = index(row, column);
-    const auto keepAsRead = [&](ComponentValue value) {
-        d->spans[i] = {quint32(field.data() - d->readTexts.constData()), quint32(field.size())};
-        d->setValue(i, value);
-    };
-    if (row == 0 || column < ColumnMap::foodColumn(1)) {
-        keepAsRead(row == 0 ? ComponentValue::fromCell(field) : ComponentValue{});
-        return;
-    }
-    if (const std::optional<double> number = plainFieldNumber(field, decimalsKept(column))) {
-        d->setValue(i, {ComponentValue::Kind::Number, *number}, Storage::kPlainNumber);
-        return;
-    }
-    if (field == u"-") {
-        keepAsRead({});
-        return;
-    }
-    const QString stored = storedComponent(field, column);
-    if (stored == field)
-        keepAsRead(ComponentValue::fromCell(field));
+    // Taken once: each use of `d` for writing checks whether the storage is shared.
+    Storage& storage = *d;
+    if (row == 0 || column < ColumnMap::foodColumn(1))
+        storage.keepReadText(i, field, row == 0);
+    else if (const std::optional<double> number = plainFieldNumber(field, decimalsKept(column)))
+        storage.setValue(i, {ComponentValue::Kind::Number, *number}, Storage::kPlainNumber);
+    else if (isDash(field))
+        storage.keepText(i, Storage::kDash, {});
     else
-        setCell(row, column, stored);
+        storage.keepComponentText(i, field, column);
+}
+
+void FoodTable::Storage::keepReadText(qsizetype i, QByteArrayView field, bool isHeader)
+{
+    const Span span = addDecoded(field);
+    keepText(i, span, isHeader ? ComponentValue::fromCell(text(span)) : ComponentValue{});
+}
+
+void FoodTable::Storage::keepComponentText(qsizetype i, QByteArrayView field, int column)
+{
+    Span span = addDecoded(field);
+    if (!isKeptAsRead(text(span))) {
+        const QString stored = storedComponent(text(span), column);
+        texts.truncate(span.start);
+        span = addText(stored);
+    }
+    keepText(i, span, ComponentValue::fromCell(text(span)));
 }
 
 ComponentValue FoodTable::value(int row, int k) const
 {
     const int column = ColumnMap::foodColumn(k);
-    if (!contains(row, column))
+    const qsizetype i = d->indexOf(row, column);
+    if (i < 0)
         return {};
     if (column < ColumnMap::foodColumn(1))
-        return ComponentValue::fromCell(textView(row, column));
-    const qsizetype i = index(row, column);
+        return ComponentValue::fromCell(d->text(d->spans[i]));
     return {ComponentValue::Kind(d->kinds[i] & Storage::kKindBits), d->numbers[i]};
 }
 
 std::optional<double> FoodTable::plainNumber(int row, int column) const
 {
-    if (!contains(row, column))
-        return std::nullopt;
-    const qsizetype i = index(row, column);
-    if (!(d->kinds[i] & Storage::kPlainNumber))
+    const qsizetype i = d->indexOf(row, column);
+    if (i < 0 || !(d->kinds[i] & Storage::kPlainNumber))
         return std::nullopt;
     return d->numbers[i];
 }
@@ -264,15 +302,6 @@ QStringView FoodTable::valuePattern(int column)
 
 namespace {
 
-bool containsExponentMark(QStringView field)
-{
-    for (qsizetype i = 1; i < field.size(); ++i) {
-        if (field[i] == u'-' && field[i - 1] == u'E')
-            return true;
-    }
-    return false;
-}
-
 // Markers and zeros fill nearly half of the complete table; handing out shared copies of them
 // spares one allocation per cell.
 QString sharedCopy(QStringView text)
@@ -299,7 +328,7 @@ const QString& storedZero(int column)
 
 QString FoodTable::storedComponent(QStringView field, int column)
 {
-    if (field == u"traces" || field == u"-" || field.startsWith(u'<') || containsExponentMark(field))
+    if (isKeptAsRead(field))
         return sharedCopy(field);
     if (field == u"0")
         return storedZero(column);

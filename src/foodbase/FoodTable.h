@@ -9,6 +9,7 @@
 
 #include "foodbase/ComponentValue.h"
 
+#include <QByteArrayView>
 #include <QSharedDataPointer>
 #include <QString>
 
@@ -18,8 +19,6 @@ class FoodTable {
 public:
     FoodTable();
     FoodTable(int rowCount, int fieldCount);
-    // A table whose fields are read from `texts`: see storeReadField.
-    FoodTable(int rowCount, int fieldCount, QString texts);
     FoodTable(const FoodTable&);
     FoodTable(FoodTable&&) noexcept;
     FoodTable& operator=(const FoodTable&);
@@ -34,9 +33,9 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, QStringView text);
 
-    // A field of the text the table was built on (`field` lies inside it): the header and the
-    // identity fields are kept as read, component fields as storedComponent gives them.
-    void storeReadField(int row, int column, QStringView field);
+    // A field of a food file, in Windows-1252: the header and the identity fields are kept as read,
+    // component fields as storedComponent gives them.
+    void storeReadField(int row, int column, QByteArrayView field);
 
     QString header(int column) const { return cell(0, column); }
     QString groupCode(int row) const { return cell(row, 0); }
@@ -60,9 +59,6 @@ public:
 
 private:
     struct Storage;
-
-    bool contains(int row, int column) const;
-    qsizetype index(int row, int column) const;
 
     QSharedDataPointer<Storage> d;
 };
