@@ -10,7 +10,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.resize(640, 480);
-    window.show();
     StartReport::watch(&window);
+    window.show();
+    StartReport::endAfterIdling();
     return QApplication::exec();
 }

@@ -29,6 +29,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
+#include "platform/StartReport.h"
 #include "platform/WindowRules.h"
 #include "workspace/Workspace.h"
 
@@ -86,6 +87,7 @@ bool Application::start()
 
     // Each controller gets the workspace and its own controls; they meet only here.
     m_mainWindow = std::make_unique<MainWindow>(*m_workspace);
+    StartReport::watch(m_mainWindow.get());
     const MainWindowControls& controls = m_mainWindow->controls();
     m_foodBrowser =
         new FoodBrowser(*m_workspace, controls.searchBar, controls.lists, controls.side.columns, m_mainWindow.get());

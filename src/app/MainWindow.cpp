@@ -114,7 +114,10 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
 
 bool MainWindow::open()
 {
+    // The user sees the window, already in its loading state, before the table is read.
+    showLoadingDisplay();
     show();
+    WindowRules::waitForFirstPainting(this);
     m_controls.searchBar.resultCount->setToolTip(
         u"Ceci est une Sélection de la Base d'Aliments correspondant au Type de Régime...(ci-dessous)"_qs);
 

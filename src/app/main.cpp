@@ -91,6 +91,6 @@ int main(int argc, char* argv[])
     // A second instance ends quietly; a failed start-up has already told the user why.
     if (!calorama.start())
         return exit.hasEnded() ? 1 : 0;
-    StartReport::watch(calorama.mainWindow());
+    StartReport::endAfterIdling();
     return QApplication::exec();
 }

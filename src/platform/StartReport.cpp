@@ -32,17 +32,10 @@ QByteArray residentKilobytes()
     return "0";
 }
 
-// Reports the painting, then, `idleMilliseconds` later, the resident memory, and ends.
-void reportPainted(int idleMilliseconds)
+void reportPainted()
 {
     std::printf("painted %lld\n", monotonicNanoseconds());
     std::fflush(stdout);
-    QTimer::singleShot(idleMilliseconds, [] {
-        std::printf("rss %s\n", residentKilobytes().constData());
-        std::fflush(stdout);
-        // Not quit(), which the windows could refuse.
-        QCoreApplication::exit(0);
-    });
 }
 
 } // namespace
@@ -51,10 +44,20 @@ namespace StartReport {
 
 void watch(QObject* window)
 {
+    if (qEnvironmentVariableIsSet(kVariable))
+        new AfterFirstPaint(window, reportPainted);
+}
+
+void endAfterIdling()
+{
     if (!qEnvironmentVariableIsSet(kVariable))
         return;
-    const int idleMilliseconds = qEnvironmentVariableIntValue(kVariable);
-    new AfterFirstPaint(window, [idleMilliseconds] { reportPainted(idleMilliseconds); });
+    QTimer::singleShot(qEnvironmentVariableIntValue(kVariable), [] {
+        std::printf("rss %s\n", residentKilobytes().constData());
+        std::fflush(stdout);
+        // Not quit(), which the windows could refuse.
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace StartReport

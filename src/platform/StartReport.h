@@ -1,14 +1,19 @@
 // What the bench reads of a start: asked by CALORAMA_REPORT_START=MS in the environment, the
-// program writes on stdout "painted NS" once its window is first painted (NS on the monotonic
-// clock), then, MS milliseconds later, "rss KB" (its resident memory) and ends. Without the
-// variable nothing happens.
+// program writes on stdout "painted NS" once its main window is first painted (NS on the monotonic
+// clock), then, MS milliseconds after its start-up ends, "rss KB" (its resident memory) and ends.
+// Without the variable nothing happens.
 #pragma once
 
 class QObject;
 
 namespace StartReport {
 
-// Watches `window`, a top-level widget; only Qt Core is needed, so a bare window can share it.
+// Watches `window`, a top-level widget not yet painted; only Qt Core is needed, so a bare window
+// can share it.
 void watch(QObject* window);
+
+// Called once start-up is over, just before the event loop runs: the memory is reported and the
+// program ended from that loop, which alone can end it.
+void endAfterIdling();
 
 } // namespace StartReport

@@ -1,5 +1,6 @@
 #include "platform/WindowRules.h"
 
+#include "platform/AfterFirstPaint.h"
 #include "platform/CaptionBreak.h"
 #include "platform/Twips.h"
 
@@ -8,10 +9,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace WindowRules {
 
@@ -50,6 +55,16 @@ void centreOnScreen(QWidget* window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void waitForFirstPainting(QWidget* window)
+{
+    constexpr int kMostMilliseconds = 250;
+    QEventLoop loop;
+    // Owned by the window, but gone with this wait: a painting after it must not reach the loop.
+    const auto painted = std::make_unique<AfterFirstPaint>(window, [&loop] { loop.quit(); });
+    QTimer::singleShot(kMostMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void setTitledToolTip(QWidget* widget, const QString& title, const QString& text)

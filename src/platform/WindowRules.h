@@ -21,6 +21,10 @@ void placeInTwips(QWidget* widget, int left, int top, int width, int height);
 
 void centreOnScreen(QWidget* window);
 
+// Lets a window just shown get its first painting before work that holds the event loop, so that
+// the user sees it at once; waits at most a quarter of a second for the window system to show it.
+void waitForFirstPainting(QWidget* window);
+
 // The tooltip of the program's buttons: a bold title over a text.
 void setTitledToolTip(QWidget* widget, const QString& title, const QString& text);
 

@@ -14,12 +14,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace TestFiles;
 
@@ -29,6 +33,32 @@ QStringList folderEntries(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// Looks at the main window the moment it is first painted.
+class FirstPaintingProbe : public QObject {
+public:
+    explicit FirstPaintingProbe(std::function<void(QWidget*)> look)
+        : m_look(std::move(look))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && watched->objectName() == u"regime") {
+            m_painted = true;
+            m_look(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_look;
+    bool m_painted = false;
+};
 
 } // namespace
 
@@ -40,6 +70,7 @@ private Q_SLOTS:
     void cleanup();
 
     void firstStartWritesFoldersTableAndManifest();
+    void windowIsPaintedLoadingBeforeTheTableIsRead();
     void shippedFilesWaitForTheFirstPainting();
     void aFileCountsAsAPresentFolder();
     void leftoverWorkingFileIsReplaced();
@@ -120,6 +151,24 @@ void TestStartup::firstStartWritesFoldersTableAndManifest()
     QVERIFY(m_app->internetCheck());
     QVERIFY(!m_app->internetCheck()->isVisible());
     QVERIFY(!m_app->reglages()->isVisible());
+}
+
+void TestStartup::windowIsPaintedLoadingBeforeTheTableIsRead()
+{
+    const AppFolder folder(m_dir->path());
+    bool tableWritten = true;
+    bool loadingShown = false;
+    FirstPaintingProbe probe([&](QWidget* window) {
+        tableWritten = QFile::exists(folder.workingFoodFile());
+        loadingShown = window->findChild<QWidget*>(u"Picture6"_qs)->isVisible() &&
+                       window->findChild<QProgressBar*>(u"PB1"_qs)->isVisible();
+    });
+    m_app = startApplication();
+    QVERIFY(m_app);
+    QVERIFY(probe.painted());
+    QVERIFY(!tableWritten);
+    QVERIFY(loadingShown);
+    QCOMPARE(m_app->workspace().foodTable().foodCount(), 2642);
 }
 
 void TestStartup::shippedFilesWaitForTheFirstPainting()
