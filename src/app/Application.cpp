@@ -78,12 +78,8 @@ bool Application::start()
 
     WindowRules::useProgramFont();
 
-    // These windows exist before the first load, which fills their lists and reads the base name.
     m_columnChoice = std::make_unique<ColumnChoiceSession>(*m_workspace, WindowRules::listTextWidth);
-    m_reglages = std::make_unique<ReglagesWindow>(*m_columnChoice);
     m_multiSearch = std::make_unique<MultiSearchSession>(m_folder, m_services);
-    m_multi = std::make_unique<MultiWindow>(*m_multiSearch);
-    m_typeRegime = std::make_unique<TypeRegimeWindow>(*m_workspace);
 
     // Each controller gets the workspace and its own controls; they meet only here.
     m_mainWindow = std::make_unique<MainWindow>(*m_workspace);
@@ -110,9 +106,16 @@ bool Application::start()
     m_afterLoadTimer.setInterval(10);
     QObject::connect(&m_afterLoadTimer, &QTimer::timeout, m_mainWindow.get(), [this] { followUpLoad(); });
     QObject::connect(m_workspace.get(), &Workspace::foodTableLoaded, &m_afterLoadTimer, qOverload<>(&QTimer::start));
-    connectTypeRegime();
     connectComparison();
-    if (!m_mainWindow->open())
+
+    m_mainWindow->showLoading();
+    // Built while the user already sees the main window; they exist before the first load, which
+    // fills their lists and reads the base name.
+    m_reglages = std::make_unique<ReglagesWindow>(*m_columnChoice);
+    m_multi = std::make_unique<MultiWindow>(*m_multiSearch);
+    m_typeRegime = std::make_unique<TypeRegimeWindow>(*m_workspace);
+    connectTypeRegime();
+    if (!m_mainWindow->loadStartingBase())
         return false;
     // Off the start-up path: the sheets and bases the program ships, for the user who removed them
     // or starts for the first time. Judging the bases already there reads each of them whole.

@@ -9,6 +9,7 @@
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/FoodFileReader.h"
 #include "platform/Clock.h"
+#include "platform/DeferredIcon.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompts.h"
 #include "platform/Sounds.h"
@@ -73,7 +74,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     lists.foodList->setModel(&workspace.foodList());
     lists.menuList->setModel(&workspace.menuList());
     workspace.listZones().setView(&m_zoneWidgets);
-    workspace.menuList().setRowIcon(QIcon(u":/pictures/menu-line.svg"_qs));
+    workspace.menuList().setRowIcon(DeferredIcon::fromFile(u":/pictures/menu-line.svg"_qs));
     workspace.menuList().setColumnWidthSource(
         [this](int column) { return Twips::fromPixels(m_controls.lists.menuList->columnWidth(column)); });
     connect(&workspace, &Workspace::columnWidthChanged, this,
@@ -112,12 +113,15 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     m_baseNameBlinkTimer.start(500);
 }
 
-bool MainWindow::open()
+void MainWindow::showLoading()
 {
-    // The user sees the window, already in its loading state, before the table is read.
     showLoadingDisplay();
     show();
     WindowRules::waitForFirstPainting(this);
+}
+
+bool MainWindow::loadStartingBase()
+{
     m_controls.searchBar.resultCount->setToolTip(
         u"Ceci est une Sélection de la Base d'Aliments correspondant au Type de Régime...(ci-dessous)"_qs);
 

@@ -18,9 +18,11 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(Workspace& workspace, QWidget* parent = nullptr);
 
-    // Shows the window, writes the working food file out and loads it. False when the program
-    // must end (the failure has been reported).
-    bool open();
+    // Shows the window in its loading state and waits for its first painting.
+    void showLoading();
+    // Writes the working food file out and loads it. False when the program must end (the failure
+    // has been reported).
+    bool loadStartingBase();
 
     // Loads the working food file again under the current base name.
     bool reloadFoodBase();

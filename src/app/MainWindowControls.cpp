@@ -1,6 +1,8 @@
 #include "app/MainWindowControls.h"
 
+#include "platform/DeferredIcon.h"
 #include "platform/Twips.h"
+#include "platform/VectorPicture.h"
 #include "platform/WindowRules.h"
 
 #include <QComboBox>
@@ -30,11 +32,20 @@ QLabel* label(QWidget* parent, const QString& text, const QFont& font, const QSt
     return label;
 }
 
-QLabel* picture(QWidget* parent, const QString& resource, int left, int top, int width, int height)
+// Filled from the palette, the widget is opaque to the painting, which then skips what it covers
+// (a style sheet's background would not tell).
+void fillWhite(QWidget* widget)
 {
-    auto* picture = new QLabel(parent);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+VectorPicture* picture(QWidget* parent, const QString& resource, int left, int top, int width, int height)
+{
+    auto* picture = new VectorPicture(resource, parent);
     placeInTwips(picture, left, top, width, height);
-    picture->setPixmap(QIcon(resource).pixmap(picture->size()));
     return picture;
 }
 
@@ -282,8 +293,7 @@ void buildListArea(ListArea& c, QWidget* window)
 void buildLoadingDisplay(LoadingDisplay& c, QWidget* window)
 {
     c.loadingPanel = named(new QWidget(window), u"Picture6");
-    c.loadingPanel->setAutoFillBackground(true);
-    c.loadingPanel->setStyleSheet(u"background: white;"_qs);
+    fillWhite(c.loadingPanel);
     placeInTwips(c.loadingPanel, 3120, 1560, 8415, 6255);
     c.loadingCaption = named(label(c.loadingPanel, QString(), timesFont(18), rgb(0, 0, 128)), u"Label9");
     c.loadingCaption->setAlignment(Qt::AlignCenter);
@@ -310,13 +320,15 @@ void buildPanel(MainWindowControls& c, QWidget* window)
     }
     for (const PictureButton& entry : kPictureButtons) {
         auto* button = entry.control(c) = named(new QToolButton(panel), entry.identifier);
-        button->setIcon(QIcon(u":/pictures/"_qs + QString::fromUtf16(entry.button.captionOrPicture) + u".svg"_qs));
+        button->setIcon(
+            DeferredIcon::fromFile(u":/pictures/"_qs + QString::fromUtf16(entry.button.captionOrPicture) + u".svg"_qs));
         button->setIconSize(QSize(24, 24));
         finish(button, entry.button);
     }
     c.side.picture = named(picture(panel, u":/pictures/panel-side.svg"_qs, 360, 5640, 1500, 1665), u"Picture1");
-    c.loading.buttonCover =
-        named(picture(panel, u":/pictures/loading-cover.svg"_qs, 120, 120, 2055, 7275), u"Picture3");
+    auto* buttonCover = named(picture(panel, u":/pictures/loading-cover.svg"_qs, 120, 120, 2055, 7275), u"Picture3");
+    buttonCover->setBackground(Qt::white);
+    c.loading.buttonCover = buttonCover;
     c.loading.buttonCover->hide();
 
     // Out of sight: run by timers and other controls.

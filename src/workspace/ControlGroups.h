@@ -32,7 +32,7 @@ struct ListArea {
     QTableView* menuList = nullptr;          // ListView1
     QLabel* menuTitle = nullptr;             // Label5
     QPushButton* enlargeBar = nullptr;       // MyButton7
-    QLabel* welcomePicture = nullptr;        // Image2
+    QWidget* welcomePicture = nullptr;       // Image2
     QToolButton* zonesButton = nullptr;      // MyButton2: cycles the list zones
     QPushButton* fitColumnsButton = nullptr; // Command1 "AutoSize", never seen
 };
@@ -42,7 +42,7 @@ struct LoadingDisplay {
     QWidget* loadingPanel = nullptr;     // Picture6
     QLabel* loadingCaption = nullptr;    // Label9
     QLabel* loadedRowCount = nullptr;    // Label8
-    QLabel* buttonCover = nullptr;       // Picture3: covers the side panel's buttons
+    QWidget* buttonCover = nullptr;      // Picture3: covers the side panel's buttons
     QPushButton* reloadButton = nullptr; // cmdCharger, never seen
 };
 
@@ -89,7 +89,7 @@ struct ReportEntries {
 // The right-hand panel.
 struct SidePanel {
     QWidget* panel = nullptr;  // Picture4
-    QLabel* picture = nullptr; // Picture1
+    QWidget* picture = nullptr; // Picture1
     HelpButtons help;
     ColumnButtons columns;
     MenuButtons menus;

@@ -51,6 +51,30 @@ void save(QWidget& window, const QString& folder, const QString& name)
     window.grab().save(folder + u'/' + name + u".png"_qs);
 }
 
+// Saves the main window as start-up first shows it, while its table loads.
+class LoadingShot : public QObject {
+public:
+    explicit LoadingShot(const QString& folder)
+        : m_folder(folder)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == u"regime") {
+            qApp->removeEventFilter(this);
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [this, window] { window->grab().save(m_folder + u"/main-loading.png"_qs); });
+        }
+        return false;
+    }
+
+private:
+    QString m_folder;
+};
+
 // Saves the next modal window (a message box, a file dialog) once it shows, then closes it, which
 // ends the modal call that opened it.
 void saveNextModal(const QString& folder, const QString& name)
@@ -240,6 +264,7 @@ int main(int argc, char** argv)
     QtTranslation::useFrenchFormatsWithoutAUserLocale();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_qs;
     RunningProgram program;
+    LoadingShot loadingShot(folder);
     if (!program.start())
         return 1;
     MainWindow& window = program.window();
