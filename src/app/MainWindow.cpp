@@ -71,8 +71,6 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     m_controls.searchBar.sourceCaption->raise();
 
     const ListArea& lists = m_controls.lists;
-    lists.foodList->setModel(&workspace.foodList());
-    lists.menuList->setModel(&workspace.menuList());
     workspace.listZones().setView(&m_zoneWidgets);
     workspace.menuList().setRowIcon(DeferredIcon::fromFile(u":/pictures/menu-line.svg"_qs));
     workspace.menuList().setColumnWidthSource(
@@ -118,6 +116,10 @@ void MainWindow::showLoading()
     showLoadingDisplay();
     show();
     WindowRules::waitForFirstPainting(this);
+    // Hidden until a first list is asked for; fitting their headers to some 130 column titles
+    // would have delayed that painting.
+    m_controls.lists.foodList->setModel(&m_workspace.foodList());
+    m_controls.lists.menuList->setModel(&m_workspace.menuList());
 }
 
 bool MainWindow::loadStartingBase()
