@@ -1,25 +1,29 @@
 #include "platform/SoundPlayer.h"
 
-#include "platform/EmbeddedFiles.h"
+#include "platform/ModulePlaces.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QLibrary>
 
-SoundPlayer::SoundPlayer()
-{
-    m_found.setSource(QUrl(u"qrc"_qs + EmbeddedFiles::kFoundSound));
-    m_notFound.setSource(QUrl(u"qrc"_qs + EmbeddedFiles::kNotFoundSound));
-}
+namespace {
+
+using CreateSounds = Sounds* (*)();
+
+} // namespace
+
+SoundPlayer::SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::playFound()
 {
-    play(m_found);
+    if (Sounds* sounds = effects())
+        sounds->playFound();
 }
 
 void SoundPlayer::playNotFound()
 {
-    play(m_notFound);
+    if (Sounds* sounds = effects())
+        sounds->playNotFound();
 }
 
 void SoundPlayer::beep()
@@ -27,12 +31,21 @@ void SoundPlayer::beep()
     QApplication::beep();
 }
 
-void SoundPlayer::play(QSoundEffect& sound)
+Sounds* SoundPlayer::effects()
 {
-    // Without an output device a sound effect reports itself playing forever, so never start one.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    if (m_found.isPlaying() || m_notFound.isPlaying())
-        return;
-    sound.play();
+    if (m_moduleTried)
+        return m_effects.get();
+    m_moduleTried = true;
+    for (const QString& place : ModulePlaces::of("CALORAMA_SOUNDS_MODULE", QCoreApplication::applicationDirPath(),
+                                                 QStringLiteral(CALORAMA_SOUNDS_MODULE_NAME))) {
+        QLibrary module(place);
+        if (const auto create = reinterpret_cast<CreateSounds>(module.resolve("calorama_createSounds"))) {
+            m_effects.reset(create());
+            m_moduleError.clear();
+            return m_effects.get();
+        }
+        m_moduleError += module.errorString() + u'\n';
+    }
+    m_moduleError = m_moduleError.trimmed();
+    return nullptr;
 }

@@ -1,23 +1,31 @@
 // The two sounds, played from memory without waiting; silent on a machine without a sound
-// output, and a sound asked for while another plays is dropped.
+// output or without the sound module, and a sound asked for while another plays is dropped.
+//
+// Qt Multimedia and the sound server's client libraries live in a module loaded at the first
+// sound, so that the program's start does not load them before its window shows.
 #pragma once
 
 #include "platform/Sounds.h"
 
-#include <QAudioDevice>
-#include <QSoundEffect>
+#include <QString>
+#include <memory>
 
 class SoundPlayer final : public Sounds {
 public:
     SoundPlayer();
+    ~SoundPlayer() override;
 
     void playFound() override;
     void playNotFound() override;
     void beep() override;
 
-private:
-    void play(QSoundEffect& sound);
+    // Why the sound module did not load, once a sound was asked for; empty when it did.
+    QString moduleError() const { return m_moduleError; }
 
-    QSoundEffect m_found;
-    QSoundEffect m_notFound;
+private:
+    Sounds* effects();
+
+    std::unique_ptr<Sounds> m_effects;
+    bool m_moduleTried = false;
+    QString m_moduleError;
 };

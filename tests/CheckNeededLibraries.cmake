@@ -1,0 +1,17 @@
+# Fails when a program itself needs a Qt library it must only get from a module loaded on use.
+#   cmake -DPROGRAM=path/to/program -DUNWANTED="Gui|Widgets" -P CheckNeededLibraries.cmake
+execute_process(COMMAND readelf --dynamic "${PROGRAM}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "readelf could not read ${PROGRAM}")
+endif()
+get_filename_component(name "${PROGRAM}" NAME)
+string(REGEX MATCHALL "libQt6[A-Za-z]+" needed "${dynamic}")
+list(TRANSFORM needed REPLACE "^lib" "")
+set(unwanted ${needed})
+list(FILTER unwanted INCLUDE REGEX "^Qt6(${UNWANTED})")
+list(JOIN unwanted ", " text)
+if(unwanted)
+    message(FATAL_ERROR "${name} needs ${text}")
+endif()
+list(JOIN needed ", " text)
+message(STATUS "${name} needs ${text}")
