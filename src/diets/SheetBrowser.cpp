@@ -3,7 +3,6 @@
 #include "platform/ModulePlaces.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QOpenGLContext>
 
 // Qt Gui's setter of the context every graphics context shares with, which
@@ -29,16 +28,13 @@ void shareGraphicsContext()
 std::unique_ptr<SheetBrowser> SheetBrowser::create(QWidget* parent, QString* error)
 {
     shareGraphicsContext();
-    QString problems;
-    for (const QString& place : ModulePlaces::of("CALORAMA_SHEETS_MODULE", QCoreApplication::applicationDirPath(),
-                                                 QStringLiteral(CALORAMA_SHEETS_MODULE_NAME))) {
-        QLibrary module(place);
-        const auto create = reinterpret_cast<CreateSheetBrowser>(module.resolve("calorama_createSheetBrowser"));
-        if (create)
-            return std::unique_ptr<SheetBrowser>(create(parent));
-        problems += module.errorString() + u'\n';
-    }
+    const ModulePlaces::Entry entry =
+        ModulePlaces::resolve(ModulePlaces::of("CALORAMA_SHEETS_MODULE", QCoreApplication::applicationDirPath(),
+                                               QStringLiteral(CALORAMA_SHEETS_MODULE_NAME)),
+                              "calorama_createSheetBrowser");
+    if (entry.function)
+        return std::unique_ptr<SheetBrowser>(reinterpret_cast<CreateSheetBrowser>(entry.function)(parent));
     if (error)
-        *error = problems.trimmed();
+        *error = entry.problems.join(u'\n');
     return nullptr;
 }

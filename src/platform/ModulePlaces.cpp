@@ -1,5 +1,7 @@
 #include "platform/ModulePlaces.h"
 
+#include <QLibrary>
+
 namespace ModulePlaces {
 
 QStringList of(const char* variable, const QString& programFolder, const QString& fileName)
@@ -9,6 +11,19 @@ QStringList of(const char* variable, const QString& programFolder, const QString
         return {named};
     return {programFolder + u'/' + fileName,
             programFolder + QStringLiteral("/" CALORAMA_MODULES_FROM_BINDIR "/") + fileName};
+}
+
+Entry resolve(const QStringList& places, const char* symbol)
+{
+    Entry entry;
+    for (const QString& place : places) {
+        QLibrary module(place);
+        entry.function = module.resolve(symbol);
+        if (entry.function)
+            return entry;
+        entry.problems << module.errorString();
+    }
+    return entry;
 }
 
 } // namespace ModulePlaces

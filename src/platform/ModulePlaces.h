@@ -10,4 +10,12 @@ namespace ModulePlaces {
 // installed, relative to the program: never a fixed folder that another user could fill.
 QStringList of(const char* variable, const QString& programFolder, const QString& fileName);
 
+struct Entry {
+    QFunctionPointer function = nullptr;
+    QStringList problems; // why each place tried failed
+};
+
+// `symbol` in the first of `places` that loads and has it; the module stays loaded.
+Entry resolve(const QStringList& places, const char* symbol);
+
 } // namespace ModulePlaces

@@ -3,7 +3,6 @@
 #include "platform/ModulePlaces.h"
 
 #include <QApplication>
-#include <QLibrary>
 
 namespace {
 
@@ -36,16 +35,14 @@ Sounds* SoundPlayer::effects()
     if (m_moduleTried)
         return m_effects.get();
     m_moduleTried = true;
-    for (const QString& place : ModulePlaces::of("CALORAMA_SOUNDS_MODULE", QCoreApplication::applicationDirPath(),
-                                                 QStringLiteral(CALORAMA_SOUNDS_MODULE_NAME))) {
-        QLibrary module(place);
-        if (const auto create = reinterpret_cast<CreateSounds>(module.resolve("calorama_createSounds"))) {
-            m_effects.reset(create());
-            m_moduleError.clear();
-            return m_effects.get();
-        }
-        m_moduleError += module.errorString() + u'\n';
+    const ModulePlaces::Entry entry =
+        ModulePlaces::resolve(ModulePlaces::of("CALORAMA_SOUNDS_MODULE", QCoreApplication::applicationDirPath(),
+                                               QStringLiteral(CALORAMA_SOUNDS_MODULE_NAME)),
+                              "calorama_createSounds");
+    if (entry.function) {
+        m_effects.reset(reinterpret_cast<CreateSounds>(entry.function)());
+        return m_effects.get();
     }
-    m_moduleError = m_moduleError.trimmed();
+    m_moduleError = entry.problems.join(u'\n');
     return nullptr;
 }
