@@ -3,10 +3,12 @@
 #include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/Cp1252.h"
+#include "foodbase/FieldSplit.h"
 #include "foodbase/TextRules.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -20,14 +22,15 @@ struct FoodTable::Storage : QSharedData {
     // A kind's bits, with this one added for a number whose text is made from it on demand.
     static constexpr quint8 kPlainNumber = 0x80;
     static constexpr quint8 kKindBits = 0x3F;
-    // Nearly a third of the complete table's component cells are "-": they all share the one the
-    // texts start with.
+    // Nearly a third of the complete table's component cells are "-", and many are "traces": they
+    // all share the ones the texts start with.
     static constexpr Span kDash = {0, 1};
+    static constexpr Span kTraces = {1, 6};
 
     int rowCount = 0;
     int fieldCount = 0;
     // The texts of the cells kept as text, as read or set, one after the other.
-    QString texts = u"-"_qs;
+    QString texts = u"-traces"_qs;
     std::vector<Span> spans;
     std::vector<double> numbers;
     std::vector<quint8> kinds;
@@ -81,6 +84,7 @@ struct FoodTable::Storage : QSharedData {
     // of the loop that stores the numbers.
     void keepReadText(qsizetype i, QByteArrayView field, bool isHeader);
     void keepComponentText(qsizetype i, QByteArrayView field, int column);
+    void keepComponentField(qsizetype i, QByteArrayView field, int column);
 };
 
 FoodTable::FoodTable()
@@ -136,34 +140,53 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // the decimals its column keeps, halves away from zero (the first digit dropped decides), as its
 // text through the pattern reads back. Worked on the digits themselves: with at most 15 of them
 // the mantissa and the power of ten are exact doubles, so their quotient is the nearest double to
-// the decimal, as reading it gives. nullopt for any other field, which takes the general way.
-std::optional<double> plainFieldNumber(QByteArrayView field, int kept)
+// the decimal, as reading it gives.
+//
+// Read from `field` up to the field's end, a ";" or the end of the bytes, where `field` is left:
+// the number is read as the field is split. nullopt for any other field, which takes the general
+// way, `field` then left anywhere in it.
+Q_ALWAYS_INLINE std::optional<double> readPlainNumber(const char*& field, const char* end, int kept)
 {
     constexpr int kMostDigits = 15;
-    if (field.size() > kMostDigits + 1 || kept >= int(kPowersOfTen.size()))
+    if (kept >= int(kPowersOfTen.size()))
         return std::nullopt;
-    quint64 mantissa = 0;
-    int decimals = -1; // before the point
+    const char* const start = field;
+    quint64 mantissa = 0; // wraps around past 19 digits, which are refused anyway
+    for (; field != end && unsigned(*field - '0') <= 9; ++field)
+        mantissa = mantissa * 10 + unsigned(*field - '0');
+    int decimals = 0;
     bool roundsUp = false;
-    for (const char ch : field) {
-        const auto digit = unsigned(ch - '0');
-        if (digit > 9) {
-            if (ch != '.' || decimals >= 0)
-                return std::nullopt;
-            decimals = 0;
-            continue;
-        }
-        if (decimals < kept)
-            mantissa = mantissa * 10 + digit;
-        else if (decimals == kept)
-            roundsUp = digit >= 5;
-        if (decimals >= 0)
+    const bool hasPoint = field != end && *field == '.';
+    if (hasPoint) {
+        for (++field; field != end && unsigned(*field - '0') <= 9; ++field) {
+            const unsigned digit = unsigned(*field - '0');
+            if (decimals < kept)
+                mantissa = mantissa * 10 + digit;
+            else if (decimals == kept)
+                roundsUp = digit >= 5;
             ++decimals;
+        }
     }
-    const qsizetype digits = field.size() - (decimals >= 0 ? 1 : 0);
+    if (field != end && *field != ';')
+        return std::nullopt;
+    const qsizetype digits = (field - start) - (hasPoint ? 1 : 0);
     if (digits == 0 || digits > kMostDigits)
         return std::nullopt;
-    return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::clamp(decimals, 0, kept)];
+    return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::min(decimals, kept)];
+}
+
+// The limit of a "< x" field whose x is a plain number after blanks, nullopt for any other field.
+std::optional<double> belowLimit(QByteArrayView field)
+{
+    if (!field.startsWith('<'))
+        return std::nullopt;
+    const char* limit = field.data() + 1;
+    const char* const end = field.data() + field.size();
+    while (limit != end && *limit == ' ')
+        ++limit;
+    // Every digit kept: the limit is read as written.
+    const std::optional<double> number = readPlainNumber(limit, end, int(kPowersOfTen.size()) - 1);
+    return limit == end ? number : std::nullopt;
 }
 
 // Compared by hand: Qt's comparison is a call, for a third of the component fields.
@@ -214,27 +237,63 @@ void FoodTable::setCell(int row, int column, QStringView text)
     storage.keepText(i, storage.addText(text), ComponentValue::fromCell(text));
 }
 
-void FoodTable::storeReadField(int row, int column, QByteArrayView field)
+int FoodTable::storeReadLine(int row, QByteArrayView line)
 {
-    const qsizetype i = d.constData()->indexOf(row, column);
-    if (i < 0)
-        return;
+    const bool inGrid = row >= 0 && row < rowCount();
     // Taken once: each use of `d` for writing checks whether the storage is shared.
-    Storage& storage = *d;
-    if (row == 0 || column < ColumnMap::foodColumn(1))
-        storage.keepReadText(i, field, row == 0);
-    else if (const std::optional<double> number = plainFieldNumber(field, decimalsKept(column)))
-        storage.setValue(i, {ComponentValue::Kind::Number, *number}, Storage::kPlainNumber);
-    else if (isDash(field))
-        storage.keepText(i, Storage::kDash, {});
-    else
-        storage.keepComponentText(i, field, column);
+    Storage* const storage = inGrid ? d.data() : nullptr;
+    const int storedFields = inGrid ? storage->fieldCount : 0;
+    const qsizetype first = qsizetype(row) * storedFields;
+    // The header and the identity fields are texts; component fields are mostly plain numbers,
+    // read as the line is split.
+    const bool isHeader = row == 0;
+    const int firstComponent = isHeader ? storedFields : std::min(ColumnMap::foodColumn(1), storedFields);
+
+    const char* field = line.data();
+    const char* const end = field + line.size();
+    for (int column = 0;; ++column) {
+        const char* const start = field;
+        const qsizetype i = first + column;
+        if (column >= firstComponent && column < storedFields) {
+            if (const std::optional<double> number = readPlainNumber(field, end, decimalsKept(column))) {
+                storage->setValue(i, {ComponentValue::Kind::Number, *number}, Storage::kPlainNumber);
+                if (field == end)
+                    return column + 1;
+                ++field;
+                continue;
+            }
+        }
+        field = std::find(field, end, ';');
+        const QByteArrayView text(start, field);
+        if (field == end && !FieldSplit::isLastPieceAField(text, column))
+            return column;
+        if (column < firstComponent)
+            storage->keepReadText(i, text, isHeader);
+        else if (column < storedFields && isDash(text))
+            storage->keepText(i, Storage::kDash, {});
+        else if (column < storedFields)
+            storage->keepComponentField(i, text, column);
+        if (field == end)
+            return column + 1;
+        ++field;
+    }
 }
 
 void FoodTable::Storage::keepReadText(qsizetype i, QByteArrayView field, bool isHeader)
 {
     const Span span = addDecoded(field);
     keepText(i, span, isHeader ? ComponentValue::fromCell(text(span)) : ComponentValue{});
+}
+
+// A component field that is no plain number nor "-".
+void FoodTable::Storage::keepComponentField(qsizetype i, QByteArrayView field, int column)
+{
+    if (field == "traces")
+        keepText(i, kTraces, {ComponentValue::Kind::Traces, 0.0});
+    else if (const std::optional<double> limit = belowLimit(field))
+        keepText(i, addDecoded(field), {ComponentValue::Kind::Below, *limit});
+    else
+        keepComponentText(i, field, column);
 }
 
 void FoodTable::Storage::keepComponentText(qsizetype i, QByteArrayView field, int column)

@@ -33,9 +33,10 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, QStringView text);
 
-    // A field of a food file, in Windows-1252: the header and the identity fields are kept as read,
-    // component fields as storedComponent gives them.
-    void storeReadField(int row, int column, QByteArrayView field);
+    // A line of a food file, in Windows-1252, as row `row`: the header and the identity fields are
+    // kept as read, component fields as storedComponent gives them, fields beyond the grid not at
+    // all. Gives the line's number of fields, as FoodFileReader::splitFields counts them.
+    int storeReadLine(int row, QByteArrayView line);
 
     QString header(int column) const { return cell(0, column); }
     QString groupCode(int row) const { return cell(row, 0); }
