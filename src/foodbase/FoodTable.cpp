@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 struct FoodTable::Storage : QSharedData {
@@ -19,9 +20,6 @@ struct FoodTable::Storage : QSharedData {
         quint32 size = 0;
     };
 
-    // A kind's bits, with this one added for a number whose text is made from it on demand.
-    static constexpr quint8 kPlainNumber = 0x80;
-    static constexpr quint8 kKindBits = 0x3F;
     // Nearly a third of the complete table's component cells are "-", and many are "traces": they
     // all share the ones the texts start with.
     static constexpr Span kDash = {0, 1};
@@ -31,16 +29,17 @@ struct FoodTable::Storage : QSharedData {
     int fieldCount = 0;
     // The texts of the cells kept as text, as read or set, one after the other.
     QString texts = u"-traces"_qs;
-    std::vector<Span> spans;
-    std::vector<double> numbers;
-    std::vector<quint8> kinds;
+    // Each cell in 8 bytes, the table's largest part: the number of a cell kept as a plain number,
+    // or where the text of a cell kept as text lies (an empty one until it is set). The value of a
+    // text is read from it when asked for: few are asked for, and only a few at a time.
+    std::vector<quint64> cells;
+    std::vector<quint8> isPlainNumber;
 
     Storage(int rows, int fields)
         : rowCount(rows)
         , fieldCount(fields)
-        , spans(std::size_t(rows) * std::size_t(fields))
-        , numbers(spans.size())
-        , kinds(spans.size())
+        , cells(std::size_t(rows) * std::size_t(fields))
+        , isPlainNumber(cells.size())
     {}
 
     // Where a cell sits in the vectors, or -1 for a cell outside the grid. Defined here so that it
@@ -52,7 +51,15 @@ struct FoodTable::Storage : QSharedData {
         return qsizetype(row) * fieldCount + column;
     }
 
-    QStringView text(Span span) const { return QStringView(texts).sliced(span.start, span.size); }
+    double number(qsizetype i) const { return std::bit_cast<double>(cells[i]); }
+    // The text of a cell kept as text; empty for a plain number.
+    QStringView text(qsizetype i) const
+    {
+        if (isPlainNumber[i])
+            return {};
+        const auto span = std::bit_cast<Span>(cells[i]);
+        return QStringView(texts).sliced(span.start, span.size);
+    }
 
     Span addText(QStringView text)
     {
@@ -68,22 +75,20 @@ struct FoodTable::Storage : QSharedData {
         return {start, quint32(field.size())};
     }
 
-    void setValue(qsizetype i, ComponentValue value, quint8 form = 0)
+    void keepNumber(qsizetype i, double number)
     {
-        numbers[i] = value.number;
-        kinds[i] = quint8(value.kind) | form;
+        cells[i] = std::bit_cast<quint64>(number);
+        isPlainNumber[i] = 1;
     }
 
-    void keepText(qsizetype i, Span span, ComponentValue value)
+    void keepText(qsizetype i, Span span)
     {
-        spans[i] = span;
-        setValue(i, value);
+        cells[i] = std::bit_cast<quint64>(span);
+        isPlainNumber[i] = 0;
     }
 
     // The fields kept as text, a few in a hundred: defined out of the class, so that they stay out
     // of the loop that stores the numbers.
-    void keepReadText(qsizetype i, QByteArrayView field, bool isHeader);
-    void keepComponentText(qsizetype i, QByteArrayView field, int column);
     void keepComponentField(qsizetype i, QByteArrayView field, int column);
 };
 
@@ -145,7 +150,7 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // Read from `field` up to the field's end, a ";" or the end of the bytes, where `field` is left:
 // the number is read as the field is split. nullopt for any other field, which takes the general
 // way, `field` then left anywhere in it.
-Q_ALWAYS_INLINE std::optional<double> readPlainNumber(const char*& field, const char* end, int kept)
+std::optional<double> readPlainNumber(const char*& field, const char* end, int kept)
 {
     constexpr int kMostDigits = 15;
     if (kept >= int(kPowersOfTen.size()))
@@ -173,20 +178,6 @@ Q_ALWAYS_INLINE std::optional<double> readPlainNumber(const char*& field, const 
     if (digits == 0 || digits > kMostDigits)
         return std::nullopt;
     return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::min(decimals, kept)];
-}
-
-// The limit of a "< x" field whose x is a plain number after blanks, nullopt for any other field.
-std::optional<double> belowLimit(QByteArrayView field)
-{
-    if (!field.startsWith('<'))
-        return std::nullopt;
-    const char* limit = field.data() + 1;
-    const char* const end = field.data() + field.size();
-    while (limit != end && *limit == ' ')
-        ++limit;
-    // Every digit kept: the limit is read as written.
-    const std::optional<double> number = readPlainNumber(limit, end, int(kPowersOfTen.size()) - 1);
-    return limit == end ? number : std::nullopt;
 }
 
 // Compared by hand: Qt's comparison is a call, for a third of the component fields.
@@ -217,15 +208,15 @@ QString FoodTable::cell(int row, int column) const
     const qsizetype i = d->indexOf(row, column);
     if (i < 0)
         return {};
-    if (d->kinds[i] & Storage::kPlainNumber)
-        return TextRules::formatWithPattern(d->numbers[i], valuePattern(column));
-    return d->text(d->spans[i]).toString();
+    if (d->isPlainNumber[i])
+        return TextRules::formatWithPattern(d->number(i), valuePattern(column));
+    return d->text(i).toString();
 }
 
 QStringView FoodTable::textView(int row, int column) const
 {
     const qsizetype i = d->indexOf(row, column);
-    return i < 0 ? QStringView() : d->text(d->spans[i]);
+    return i < 0 ? QStringView() : d->text(i);
 }
 
 void FoodTable::setCell(int row, int column, QStringView text)
@@ -234,7 +225,7 @@ void FoodTable::setCell(int row, int column, QStringView text)
     if (i < 0)
         return;
     Storage& storage = *d;
-    storage.keepText(i, storage.addText(text), ComponentValue::fromCell(text));
+    storage.keepText(i, storage.addText(text));
 }
 
 int FoodTable::storeReadLine(int row, QByteArrayView line)
@@ -256,7 +247,7 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
         const qsizetype i = first + column;
         if (column >= firstComponent && column < storedFields) {
             if (const std::optional<double> number = readPlainNumber(field, end, decimalsKept(column))) {
-                storage->setValue(i, {ComponentValue::Kind::Number, *number}, Storage::kPlainNumber);
+                storage->keepNumber(i, *number);
                 if (field == end)
                     return column + 1;
                 ++field;
@@ -268,9 +259,9 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
         if (field == end && !FieldSplit::isLastPieceAField(text, column))
             return column;
         if (column < firstComponent)
-            storage->keepReadText(i, text, isHeader);
+            storage->keepText(i, storage->addDecoded(text));
         else if (column < storedFields && isDash(text))
-            storage->keepText(i, Storage::kDash, {});
+            storage->keepText(i, Storage::kDash);
         else if (column < storedFields)
             storage->keepComponentField(i, text, column);
         if (field == end)
@@ -279,51 +270,40 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
     }
 }
 
-void FoodTable::Storage::keepReadText(qsizetype i, QByteArrayView field, bool isHeader)
-{
-    const Span span = addDecoded(field);
-    keepText(i, span, isHeader ? ComponentValue::fromCell(text(span)) : ComponentValue{});
-}
-
-// A component field that is no plain number nor "-".
+// A component field that is no plain number nor "-": markers as read, any other text as
+// storedComponent gives it.
 void FoodTable::Storage::keepComponentField(qsizetype i, QByteArrayView field, int column)
 {
-    if (field == "traces")
-        keepText(i, kTraces, {ComponentValue::Kind::Traces, 0.0});
-    else if (const std::optional<double> limit = belowLimit(field))
-        keepText(i, addDecoded(field), {ComponentValue::Kind::Below, *limit});
-    else
-        keepComponentText(i, field, column);
-}
-
-void FoodTable::Storage::keepComponentText(qsizetype i, QByteArrayView field, int column)
-{
+    if (field == "traces") {
+        keepText(i, kTraces);
+        return;
+    }
     Span span = addDecoded(field);
-    if (!isKeptAsRead(text(span))) {
-        const QString stored = storedComponent(text(span), column);
+    const QStringView read = QStringView(texts).sliced(span.start, span.size);
+    if (!isKeptAsRead(read)) {
+        const QString stored = storedComponent(read, column);
         texts.truncate(span.start);
         span = addText(stored);
     }
-    keepText(i, span, ComponentValue::fromCell(text(span)));
+    keepText(i, span);
 }
 
 ComponentValue FoodTable::value(int row, int k) const
 {
-    const int column = ColumnMap::foodColumn(k);
-    const qsizetype i = d->indexOf(row, column);
+    const qsizetype i = d->indexOf(row, ColumnMap::foodColumn(k));
     if (i < 0)
         return {};
-    if (column < ColumnMap::foodColumn(1))
-        return ComponentValue::fromCell(d->text(d->spans[i]));
-    return {ComponentValue::Kind(d->kinds[i] & Storage::kKindBits), d->numbers[i]};
+    if (d->isPlainNumber[i])
+        return {ComponentValue::Kind::Number, d->number(i)};
+    return ComponentValue::fromCell(d->text(i));
 }
 
 std::optional<double> FoodTable::plainNumber(int row, int column) const
 {
     const qsizetype i = d->indexOf(row, column);
-    if (i < 0 || !(d->kinds[i] & Storage::kPlainNumber))
+    if (i < 0 || !d->isPlainNumber[i])
         return std::nullopt;
-    return d->numbers[i];
+    return d->number(i);
 }
 
 QStringView FoodTable::valuePattern(int column)

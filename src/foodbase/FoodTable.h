@@ -2,9 +2,9 @@
 // group code, group name, food code and food name; component k sits in column k + 3.
 //
 // The complete table holds some 170,000 cells, most of them plain numbers: each cell is kept as
-// its value and kind, its text as a view into one buffer, and the text of a plain number is only
-// made, through its column's pattern, when someone asks for it. Copies share their storage until
-// one of them is changed.
+// its number or as a view of its text in one buffer, and the text of a plain number is only made,
+// through its column's pattern, when someone asks for it. Copies share their storage until one of
+// them is changed.
 #pragma once
 
 #include "foodbase/ComponentValue.h"
