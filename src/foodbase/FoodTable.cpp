@@ -180,6 +180,19 @@ std::optional<double> readPlainNumber(const char*& field, const char* end, int k
     return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::min(decimals, kept)];
 }
 
+// Markers fill a third of the complete table's component cells; handing out shared copies of
+// them spares one allocation per cell.
+QString sharedCopy(QStringView text)
+{
+    static const QString dash = u"-"_qs;
+    static const QString traces = u"traces"_qs;
+    if (text == dash)
+        return dash;
+    if (text == traces)
+        return traces;
+    return text.toString();
+}
+
 // Compared by hand: Qt's comparison is a call, for a third of the component fields.
 bool isDash(QByteArrayView field)
 {
@@ -210,7 +223,7 @@ QString FoodTable::cell(int row, int column) const
         return {};
     if (d->isPlainNumber[i])
         return TextRules::formatWithPattern(d->number(i), valuePattern(column));
-    return d->text(i).toString();
+    return sharedCopy(d->text(i));
 }
 
 QStringView FoodTable::textView(int row, int column) const
@@ -341,19 +354,7 @@ QStringView FoodTable::valuePattern(int column)
 
 namespace {
 
-// Markers and zeros fill nearly half of the complete table; handing out shared copies of them
-// spares one allocation per cell.
-QString sharedCopy(QStringView text)
-{
-    static const QString dash = u"-"_qs;
-    static const QString traces = u"traces"_qs;
-    if (text == dash)
-        return dash;
-    if (text == traces)
-        return traces;
-    return text.toString();
-}
-
+// Zeros fill a good part of a table's fields: they share one text per column.
 const QString& storedZero(int column)
 {
     static QHash<int, QString> zeros;
