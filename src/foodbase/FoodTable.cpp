@@ -87,8 +87,8 @@ struct FoodTable::Storage : QSharedData {
         isPlainNumber[i] = 0;
     }
 
-    // The fields kept as text, a few in a hundred: defined out of the class, so that they stay out
-    // of the loop that stores the numbers.
+    // The component fields kept as text, a few in a hundred: defined out of the class, so that it
+    // stays out of the loop that stores the numbers.
     void keepComponentField(qsizetype i, QByteArrayView field, int column);
 };
 
