@@ -193,6 +193,16 @@ QString sharedCopy(QStringView text)
     return text.toString();
 }
 
+// A fifth of the complete table's numbers are zeros: they share one text per column.
+const QString& storedZero(int column)
+{
+    static QHash<int, QString> zeros;
+    auto zero = zeros.constFind(column);
+    if (zero == zeros.constEnd())
+        zero = zeros.insert(column, TextRules::formatWithPattern(0.0, FoodTable::valuePattern(column)));
+    return *zero;
+}
+
 // Compared by hand: Qt's comparison is a call, for a third of the component fields.
 bool isDash(QByteArrayView field)
 {
@@ -221,9 +231,10 @@ QString FoodTable::cell(int row, int column) const
     const qsizetype i = d->indexOf(row, column);
     if (i < 0)
         return {};
-    if (d->isPlainNumber[i])
-        return TextRules::formatWithPattern(d->number(i), valuePattern(column));
-    return sharedCopy(d->text(i));
+    if (!d->isPlainNumber[i])
+        return sharedCopy(d->text(i));
+    const double number = d->number(i);
+    return number == 0 ? storedZero(column) : TextRules::formatWithPattern(number, valuePattern(column));
 }
 
 QStringView FoodTable::textView(int row, int column) const
@@ -351,20 +362,6 @@ QStringView FoodTable::valuePattern(int column)
         return u"0#.#0";
     }
 }
-
-namespace {
-
-// Zeros fill a good part of a table's fields: they share one text per column.
-const QString& storedZero(int column)
-{
-    static QHash<int, QString> zeros;
-    auto zero = zeros.constFind(column);
-    if (zero == zeros.constEnd())
-        zero = zeros.insert(column, TextRules::formatWithPattern(0.0, FoodTable::valuePattern(column)));
-    return *zero;
-}
-
-} // namespace
 
 QString FoodTable::storedComponent(QStringView field, int column)
 {
