@@ -3,14 +3,38 @@
 #include "browse/FoodListing.h"
 #include "cli/TableCommands.h"
 
+#include <algorithm>
+
 namespace BrowseCommands {
 
 namespace {
 
+// The rows as lines of cells separated by TABs, in one text: copied cell by cell into a text
+// sized once, as joining each row cost more than listing it.
+QString linesOf(const FoodListing::Rows& rows)
+{
+    qsizetype size = 0;
+    for (const QStringList& row : rows) {
+        for (const QString& cell : row)
+            size += cell.size();
+        size += std::max(row.size(), qsizetype(1)); // the TABs between cells and the line end
+    }
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QStringList& row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                *out++ = u'\t';
+            out = std::copy(row[i].cbegin(), row[i].cend(), out);
+        }
+        *out++ = u'\n';
+    }
+    return text;
+}
+
 int printRows(CliContext& context, const FoodListing::Rows& rows)
 {
-    for (const QStringList& row : rows)
-        context.out << row.join(u'\t') << '\n';
+    context.out << linesOf(rows);
     return 0;
 }
 

@@ -9,10 +9,14 @@ namespace CategoryList {
 
 QStringList entries(const FoodTable& table)
 {
+    // The foods of a group follow one another: a name repeating the one before is left out here,
+    // which sorts some sixty names instead of every row's. The stable sort keeps exact duplicates
+    // it would have met next to each other, so the list is the same once duplicates are removed.
     QStringList names = {u" "_qs};
     for (int row = 1; row < table.rowCount(); ++row) {
-        if (!table.groupName(row).isEmpty())
-            names << table.groupName(row);
+        const QStringView name = table.textView(row, 1);
+        if (!name.isEmpty() && name != names.constLast())
+            names << name.toString();
     }
     QCollator collator{QLocale(QLocale::French, QLocale::France)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);

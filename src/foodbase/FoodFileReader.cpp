@@ -1,6 +1,7 @@
 #include "foodbase/FoodFileReader.h"
 
 #include "foodbase/ComponentCatalogue.h"
+#include "foodbase/FieldSplit.h"
 #include "foodbase/TextFile.h"
 
 #include <QCoreApplication>
@@ -14,15 +15,6 @@ bool isOnlyNul(QByteArrayView line)
 {
     for (char ch : line) {
         if (ch != '\0')
-            return false;
-    }
-    return true;
-}
-
-template <typename Text> bool isOnlyBlanks(Text text)
-{
-    for (auto ch : text) {
-        if (ch != u' ' && ch != u'\t')
             return false;
     }
     return true;
@@ -48,37 +40,6 @@ QList<QByteArrayView> splitIntoLines(QByteArrayView bytes, int maxLines)
     return lines;
 }
 
-// How many fields splitFields gives, without building them.
-qsizetype fieldCountOf(QByteArrayView line)
-{
-    qsizetype separators = 0;
-    qsizetype lastSeparator = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == ';') {
-            ++separators;
-            lastSeparator = i;
-        }
-    }
-    const bool blankTail = separators > 0 && isOnlyBlanks(line.sliced(lastSeparator + 1));
-    return blankTail ? separators : separators + 1;
-}
-
-// Calls `store(column, field)` for the fields splitFields gives, without building their list.
-template <typename Text, typename Store> void forEachField(Text line, Store store)
-{
-    int column = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u';') {
-            store(column++, line.sliced(start, i - start));
-            start = i + 1;
-        }
-    }
-    const Text last = line.sliced(start);
-    if (column == 0 || !isOnlyBlanks(last))
-        store(column, last);
-}
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("FoodFileReader", text);
@@ -90,7 +51,7 @@ QList<QStringView> FoodFileReader::splitFields(QStringView line)
 {
     QList<QStringView> fields;
     fields.reserve(ComponentCatalogue::kFieldCount + 1);
-    forEachField(line, [&](int, QStringView field) { fields.append(field); });
+    FieldSplit::forEachField(line, [&](int, QStringView field) { fields.append(field); });
     return fields;
 }
 
@@ -118,24 +79,22 @@ std::optional<FoodTable> FoodFileReader::parse(QByteArrayView bytes)
     if (lines.size() > kMaxRows)
         return fail(kMaxRows + 1, tr("plus de %1 lignes : ce n'est pas une base d'aliments").arg(kMaxRows));
 
-    // Every line is checked before the table is sized, so that its memory follows the file's.
-    const qsizetype fieldCount = fieldCountOf(lines.constFirst());
+    // The table is sized by the header and the number of lines, bounded by the file's size; each
+    // line is checked as it is stored, the first bad one failing the file.
+    const int fieldCount = FieldSplit::forEachField(lines.constFirst(), [](int, QByteArrayView) {});
     if (fieldCount < kIdentityFieldCount || fieldCount > ComponentCatalogue::kFieldCount) {
         return fail(1, tr("%1 champs dans l'en-tête au lieu de %2 à %3")
                            .arg(fieldCount)
                            .arg(kIdentityFieldCount)
                            .arg(ComponentCatalogue::kFieldCount));
     }
-    for (qsizetype row = 1; row < lines.size(); ++row) {
-        const qsizetype count = fieldCountOf(lines[row]);
-        if (count < kIdentityFieldCount || count > fieldCount)
-            return fail(int(row) + 1, tr("%1 champs au lieu de %2").arg(count).arg(fieldCount));
-    }
 
     const int rowCount = int(lines.size());
-    FoodTable table(rowCount, int(fieldCount));
+    FoodTable table(rowCount, fieldCount);
     for (int row = 0; row < rowCount; ++row) {
-        forEachField(lines[row], [&](int column, QByteArrayView field) { table.storeReadField(row, column, field); });
+        const int count = table.storeReadLine(row, lines[row]);
+        if (count < kIdentityFieldCount || count > fieldCount)
+            return fail(row + 1, tr("%1 champs au lieu de %2").arg(count).arg(fieldCount));
         if (m_progress)
             m_progress(row, rowCount);
     }

@@ -3,11 +3,14 @@
 #include "foodbase/ColumnMap.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/Cp1252.h"
+#include "foodbase/FieldSplit.h"
 #include "foodbase/TextRules.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 struct FoodTable::Storage : QSharedData {
@@ -17,27 +20,26 @@ struct FoodTable::Storage : QSharedData {
         quint32 size = 0;
     };
 
-    // A kind's bits, with this one added for a number whose text is made from it on demand.
-    static constexpr quint8 kPlainNumber = 0x80;
-    static constexpr quint8 kKindBits = 0x3F;
-    // Nearly a third of the complete table's component cells are "-": they all share the one the
-    // texts start with.
+    // Nearly a third of the complete table's component cells are "-", and many are "traces": they
+    // all share the ones the texts start with.
     static constexpr Span kDash = {0, 1};
+    static constexpr Span kTraces = {1, 6};
 
     int rowCount = 0;
     int fieldCount = 0;
     // The texts of the cells kept as text, as read or set, one after the other.
-    QString texts = u"-"_qs;
-    std::vector<Span> spans;
-    std::vector<double> numbers;
-    std::vector<quint8> kinds;
+    QString texts = u"-traces"_qs;
+    // Each cell in 8 bytes, the table's largest part: the number of a cell kept as a plain number,
+    // or where the text of a cell kept as text lies (an empty one until it is set). The value of a
+    // text is read from it when asked for: few are asked for, and only a few at a time.
+    std::vector<quint64> cells;
+    std::vector<quint8> isPlainNumber;
 
     Storage(int rows, int fields)
         : rowCount(rows)
         , fieldCount(fields)
-        , spans(std::size_t(rows) * std::size_t(fields))
-        , numbers(spans.size())
-        , kinds(spans.size())
+        , cells(std::size_t(rows) * std::size_t(fields))
+        , isPlainNumber(cells.size())
     {}
 
     // Where a cell sits in the vectors, or -1 for a cell outside the grid. Defined here so that it
@@ -49,7 +51,15 @@ struct FoodTable::Storage : QSharedData {
         return qsizetype(row) * fieldCount + column;
     }
 
-    QStringView text(Span span) const { return QStringView(texts).sliced(span.start, span.size); }
+    double number(qsizetype i) const { return std::bit_cast<double>(cells[i]); }
+    // The text of a cell kept as text; empty for a plain number.
+    QStringView text(qsizetype i) const
+    {
+        if (isPlainNumber[i])
+            return {};
+        const auto span = std::bit_cast<Span>(cells[i]);
+        return QStringView(texts).sliced(span.start, span.size);
+    }
 
     Span addText(QStringView text)
     {
@@ -65,22 +75,21 @@ struct FoodTable::Storage : QSharedData {
         return {start, quint32(field.size())};
     }
 
-    void setValue(qsizetype i, ComponentValue value, quint8 form = 0)
+    void keepNumber(qsizetype i, double number)
     {
-        numbers[i] = value.number;
-        kinds[i] = quint8(value.kind) | form;
+        cells[i] = std::bit_cast<quint64>(number);
+        isPlainNumber[i] = 1;
     }
 
-    void keepText(qsizetype i, Span span, ComponentValue value)
+    void keepText(qsizetype i, Span span)
     {
-        spans[i] = span;
-        setValue(i, value);
+        cells[i] = std::bit_cast<quint64>(span);
+        isPlainNumber[i] = 0;
     }
 
-    // The fields kept as text, a few in a hundred: defined out of the class, so that they stay out
-    // of the loop that stores the numbers.
-    void keepReadText(qsizetype i, QByteArrayView field, bool isHeader);
-    void keepComponentText(qsizetype i, QByteArrayView field, int column);
+    // The component fields kept as text, a few in a hundred: defined out of the class, so that it
+    // stays out of the loop that stores the numbers.
+    void keepComponentField(qsizetype i, QByteArrayView field, int column);
 };
 
 FoodTable::FoodTable()
@@ -136,34 +145,62 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // the decimals its column keeps, halves away from zero (the first digit dropped decides), as its
 // text through the pattern reads back. Worked on the digits themselves: with at most 15 of them
 // the mantissa and the power of ten are exact doubles, so their quotient is the nearest double to
-// the decimal, as reading it gives. nullopt for any other field, which takes the general way.
-std::optional<double> plainFieldNumber(QByteArrayView field, int kept)
+// the decimal, as reading it gives.
+//
+// Read from `field` up to the field's end, a ";" or the end of the bytes, where `field` is left:
+// the number is read as the field is split. nullopt for any other field, which takes the general
+// way, `field` then left anywhere in it.
+std::optional<double> readPlainNumber(const char*& field, const char* end, int kept)
 {
     constexpr int kMostDigits = 15;
-    if (field.size() > kMostDigits + 1 || kept >= int(kPowersOfTen.size()))
+    if (kept >= int(kPowersOfTen.size()))
         return std::nullopt;
-    quint64 mantissa = 0;
-    int decimals = -1; // before the point
+    const char* const start = field;
+    quint64 mantissa = 0; // wraps around past 19 digits, which are refused anyway
+    for (; field != end && unsigned(*field - '0') <= 9; ++field)
+        mantissa = mantissa * 10 + unsigned(*field - '0');
+    int decimals = 0;
     bool roundsUp = false;
-    for (const char ch : field) {
-        const auto digit = unsigned(ch - '0');
-        if (digit > 9) {
-            if (ch != '.' || decimals >= 0)
-                return std::nullopt;
-            decimals = 0;
-            continue;
-        }
-        if (decimals < kept)
-            mantissa = mantissa * 10 + digit;
-        else if (decimals == kept)
-            roundsUp = digit >= 5;
-        if (decimals >= 0)
+    const bool hasPoint = field != end && *field == '.';
+    if (hasPoint) {
+        for (++field; field != end && unsigned(*field - '0') <= 9; ++field) {
+            const unsigned digit = unsigned(*field - '0');
+            if (decimals < kept)
+                mantissa = mantissa * 10 + digit;
+            else if (decimals == kept)
+                roundsUp = digit >= 5;
             ++decimals;
+        }
     }
-    const qsizetype digits = field.size() - (decimals >= 0 ? 1 : 0);
+    if (field != end && *field != ';')
+        return std::nullopt;
+    const qsizetype digits = (field - start) - (hasPoint ? 1 : 0);
     if (digits == 0 || digits > kMostDigits)
         return std::nullopt;
-    return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::clamp(decimals, 0, kept)];
+    return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::min(decimals, kept)];
+}
+
+// Markers fill a third of the complete table's component cells; handing out shared copies of
+// them spares one allocation per cell.
+QString sharedCopy(QStringView text)
+{
+    static const QString dash = u"-"_qs;
+    static const QString traces = u"traces"_qs;
+    if (text == dash)
+        return dash;
+    if (text == traces)
+        return traces;
+    return text.toString();
+}
+
+// A fifth of the complete table's numbers are zeros: they share one text per column.
+const QString& storedZero(int column)
+{
+    static QHash<int, QString> zeros;
+    auto zero = zeros.constFind(column);
+    if (zero == zeros.constEnd())
+        zero = zeros.insert(column, TextRules::formatWithPattern(0.0, FoodTable::valuePattern(column)));
+    return *zero;
 }
 
 // Compared by hand: Qt's comparison is a call, for a third of the component fields.
@@ -194,15 +231,16 @@ QString FoodTable::cell(int row, int column) const
     const qsizetype i = d->indexOf(row, column);
     if (i < 0)
         return {};
-    if (d->kinds[i] & Storage::kPlainNumber)
-        return TextRules::formatWithPattern(d->numbers[i], valuePattern(column));
-    return d->text(d->spans[i]).toString();
+    if (!d->isPlainNumber[i])
+        return sharedCopy(d->text(i));
+    const double number = d->number(i);
+    return number == 0 ? storedZero(column) : TextRules::formatWithPattern(number, valuePattern(column));
 }
 
 QStringView FoodTable::textView(int row, int column) const
 {
     const qsizetype i = d->indexOf(row, column);
-    return i < 0 ? QStringView() : d->text(d->spans[i]);
+    return i < 0 ? QStringView() : d->text(i);
 }
 
 void FoodTable::setCell(int row, int column, QStringView text)
@@ -211,60 +249,85 @@ void FoodTable::setCell(int row, int column, QStringView text)
     if (i < 0)
         return;
     Storage& storage = *d;
-    storage.keepText(i, storage.addText(text), ComponentValue::fromCell(text));
+    storage.keepText(i, storage.addText(text));
 }
 
-void FoodTable::storeReadField(int row, int column, QByteArrayView field)
+int FoodTable::storeReadLine(int row, QByteArrayView line)
 {
-    const qsizetype i = d.constData()->indexOf(row, column);
-    if (i < 0)
-        return;
+    const bool inGrid = row >= 0 && row < rowCount();
     // Taken once: each use of `d` for writing checks whether the storage is shared.
-    Storage& storage = *d;
-    if (row == 0 || column < ColumnMap::foodColumn(1))
-        storage.keepReadText(i, field, row == 0);
-    else if (const std::optional<double> number = plainFieldNumber(field, decimalsKept(column)))
-        storage.setValue(i, {ComponentValue::Kind::Number, *number}, Storage::kPlainNumber);
-    else if (isDash(field))
-        storage.keepText(i, Storage::kDash, {});
-    else
-        storage.keepComponentText(i, field, column);
+    Storage* const storage = inGrid ? d.data() : nullptr;
+    const int storedFields = inGrid ? storage->fieldCount : 0;
+    const qsizetype first = qsizetype(row) * storedFields;
+    // The header and the identity fields are texts; component fields are mostly plain numbers,
+    // read as the line is split.
+    const bool isHeader = row == 0;
+    const int firstComponent = isHeader ? storedFields : std::min(ColumnMap::foodColumn(1), storedFields);
+
+    const char* field = line.data();
+    const char* const end = field + line.size();
+    for (int column = 0;; ++column) {
+        const char* const start = field;
+        const qsizetype i = first + column;
+        if (column >= firstComponent && column < storedFields) {
+            if (const std::optional<double> number = readPlainNumber(field, end, decimalsKept(column))) {
+                storage->keepNumber(i, *number);
+                if (field == end)
+                    return column + 1;
+                ++field;
+                continue;
+            }
+        }
+        field = std::find(field, end, ';');
+        const QByteArrayView text(start, field);
+        if (field == end && !FieldSplit::isLastPieceAField(text, column))
+            return column;
+        if (column < firstComponent)
+            storage->keepText(i, storage->addDecoded(text));
+        else if (column < storedFields && isDash(text))
+            storage->keepText(i, Storage::kDash);
+        else if (column < storedFields)
+            storage->keepComponentField(i, text, column);
+        if (field == end)
+            return column + 1;
+        ++field;
+    }
 }
 
-void FoodTable::Storage::keepReadText(qsizetype i, QByteArrayView field, bool isHeader)
+// A component field that is no plain number nor "-": markers as read, any other text as
+// storedComponent gives it.
+void FoodTable::Storage::keepComponentField(qsizetype i, QByteArrayView field, int column)
 {
-    const Span span = addDecoded(field);
-    keepText(i, span, isHeader ? ComponentValue::fromCell(text(span)) : ComponentValue{});
-}
-
-void FoodTable::Storage::keepComponentText(qsizetype i, QByteArrayView field, int column)
-{
+    if (field == "traces") {
+        keepText(i, kTraces);
+        return;
+    }
     Span span = addDecoded(field);
-    if (!isKeptAsRead(text(span))) {
-        const QString stored = storedComponent(text(span), column);
+    const QStringView read = QStringView(texts).sliced(span.start, span.size);
+    if (!isKeptAsRead(read)) {
+        const QString stored = storedComponent(read, column);
         texts.truncate(span.start);
         span = addText(stored);
     }
-    keepText(i, span, ComponentValue::fromCell(text(span)));
+    keepText(i, span);
 }
 
 ComponentValue FoodTable::value(int row, int k) const
 {
-    const int column = ColumnMap::foodColumn(k);
-    const qsizetype i = d->indexOf(row, column);
+    const qsizetype i = d->indexOf(row, ColumnMap::foodColumn(k));
     if (i < 0)
         return {};
-    if (column < ColumnMap::foodColumn(1))
-        return ComponentValue::fromCell(d->text(d->spans[i]));
-    return {ComponentValue::Kind(d->kinds[i] & Storage::kKindBits), d->numbers[i]};
+    if (d->isPlainNumber[i])
+        return {ComponentValue::Kind::Number, d->number(i)};
+    return ComponentValue::fromCell(d->text(i));
 }
 
 std::optional<double> FoodTable::plainNumber(int row, int column) const
 {
     const qsizetype i = d->indexOf(row, column);
-    if (i < 0 || !(d->kinds[i] & Storage::kPlainNumber))
+    if (i < 0 || !d->isPlainNumber[i])
         return std::nullopt;
-    return d->numbers[i];
+    return d->number(i);
 }
 
 QStringView FoodTable::valuePattern(int column)
@@ -299,32 +362,6 @@ QStringView FoodTable::valuePattern(int column)
         return u"0#.#0";
     }
 }
-
-namespace {
-
-// Markers and zeros fill nearly half of the complete table; handing out shared copies of them
-// spares one allocation per cell.
-QString sharedCopy(QStringView text)
-{
-    static const QString dash = u"-"_qs;
-    static const QString traces = u"traces"_qs;
-    if (text == dash)
-        return dash;
-    if (text == traces)
-        return traces;
-    return text.toString();
-}
-
-const QString& storedZero(int column)
-{
-    static QHash<int, QString> zeros;
-    auto zero = zeros.constFind(column);
-    if (zero == zeros.constEnd())
-        zero = zeros.insert(column, TextRules::formatWithPattern(0.0, FoodTable::valuePattern(column)));
-    return *zero;
-}
-
-} // namespace
 
 QString FoodTable::storedComponent(QStringView field, int column)
 {

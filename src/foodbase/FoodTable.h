@@ -2,9 +2,9 @@
 // group code, group name, food code and food name; component k sits in column k + 3.
 //
 // The complete table holds some 170,000 cells, most of them plain numbers: each cell is kept as
-// its value and kind, its text as a view into one buffer, and the text of a plain number is only
-// made, through its column's pattern, when someone asks for it. Copies share their storage until
-// one of them is changed.
+// its number or as a view of its text in one buffer, and the text of a plain number is only made,
+// through its column's pattern, when someone asks for it. Copies share their storage until one of
+// them is changed.
 #pragma once
 
 #include "foodbase/ComponentValue.h"
@@ -33,9 +33,10 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, QStringView text);
 
-    // A field of a food file, in Windows-1252: the header and the identity fields are kept as read,
-    // component fields as storedComponent gives them.
-    void storeReadField(int row, int column, QByteArrayView field);
+    // A line of a food file, in Windows-1252, as row `row`: the header and the identity fields are
+    // kept as read, component fields as storedComponent gives them, fields beyond the grid not at
+    // all. Gives the line's number of fields, as FoodFileReader::splitFields counts them.
+    int storeReadLine(int row, QByteArrayView line);
 
     QString header(int column) const { return cell(0, column); }
     QString groupCode(int row) const { return cell(row, 0); }

@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QResource>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,19 @@ BytesResult openRegularFile(const QString& path, QFile& file)
     return {true, {}, {}};
 }
 
+// The bytes of one of the program's own resources stored uncompressed, the food table first, in
+// place: copying them would cost as much memory again, and the time to fault it in.
+std::optional<BytesResult> resourceInPlace(const QString& path, qint64 maxBytes)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+        return std::nullopt;
+    if (resource.size() > maxBytes)
+        return BytesResult{false, {}, tooLargeReason(maxBytes)};
+    return BytesResult{
+        true, QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()), {}};
+}
+
 } // namespace
 
 BytesResult readBytes(const QString& path, qint64 maxBytes)
@@ -41,6 +56,8 @@ BytesResult readBytes(const QString& path, qint64 maxBytes)
     QFile file(path);
     // The program's own resources are no files of the disk.
     if (path.startsWith(u':')) {
+        if (std::optional<BytesResult> inPlace = resourceInPlace(path, maxBytes))
+            return std::move(*inPlace);
         if (!file.open(QIODevice::ReadOnly))
             return {false, {}, SystemError::reason(errno)};
     } else if (BytesResult opened = openRegularFile(path, file); !opened.ok) {

@@ -185,14 +185,47 @@ PatternShape shapeOf(QStringView pattern)
     return shape;
 }
 
-QString formatDigits(const SignificantDigits& d, QStringView pattern)
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The integer n, below 10^15, of which |value| is the double nearest to n / 10^decimals, as the
+// numbers read from a food file are; nullopt for any other value. Any decimal of at most 15
+// significant digits reads back from its nearest double with 15 digits, so n's digits are those
+// the general way writes, and rounding them to `decimals` places changes none.
+std::optional<quint64> scaledInteger(double value, int decimals)
 {
-    const PatternShape shape = shapeOf(pattern);
+    if (decimals >= int(kPowersOfTen.size()))
+        return std::nullopt;
+    const double magnitude = std::fabs(value);
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < kPowersOfTen.back()))
+        return std::nullopt;
+    const auto n = quint64(scaled + 0.5);
+    if (double(n) / kPowersOfTen[decimals] != magnitude)
+        return std::nullopt;
+    return n;
+}
+
+// n / 10^decimals as rounded digits, for a value scaledInteger took.
+Rounded roundedOfScaled(quint64 n, int decimals)
+{
+    Rounded r;
+    char written[20];
+    const int length = int(std::to_chars(written, written + sizeof written, n).ptr - written);
+    const int zeros = std::max(decimals - length, 0);
+    std::fill_n(r.digits.begin(), zeros, '0');
+    std::copy_n(written, length, r.digits.begin() + zeros);
+    r.length = zeros + length;
+    r.integerDigits = r.length - decimals;
+    return r;
+}
+
+QString formatRounded(const Rounded& rounded, const PatternShape& shape, bool negative)
+{
     const int minIntegerDigits = shape.minIntegerDigits;
     const int decimals = shape.decimals;
     const int requiredDecimals = shape.requiredDecimals;
 
-    const Rounded rounded = roundToDecimals(d, decimals);
     const char* integerDigits = rounded.digits.data();
     int integerLength = rounded.integerDigits;
     while (integerLength > 0 && *integerDigits == '0') {
@@ -206,7 +239,7 @@ QString formatDigits(const SignificantDigits& d, QStringView pattern)
 
     std::array<char, 420> text;
     char* out = text.data();
-    if (d.negative)
+    if (negative)
         *out++ = '-';
     out = std::fill_n(out, std::max(minIntegerDigits - integerLength, 0), '0');
     out = std::copy_n(integerDigits, integerLength, out);
@@ -215,6 +248,12 @@ QString formatDigits(const SignificantDigits& d, QStringView pattern)
         out = std::copy_n(decimalDigits, decimalLength, out);
     }
     return QString::fromLatin1(text.data(), out - text.data());
+}
+
+QString formatDigits(const SignificantDigits& d, QStringView pattern)
+{
+    const PatternShape shape = shapeOf(pattern);
+    return formatRounded(roundToDecimals(d, shape.decimals), shape, d.negative);
 }
 
 } // namespace
@@ -314,7 +353,12 @@ QString formatWithPattern(double value, QStringView pattern)
 {
     if (!std::isfinite(value))
         return kNotFinite;
-    return formatDigits(digitsOf(value), pattern);
+    // Most values, those of the food table first, skip writing their digits in scientific form.
+    const PatternShape shape = shapeOf(pattern);
+    if (const std::optional<quint64> n = scaledInteger(value, shape.decimals))
+        return formatRounded(roundedOfScaled(*n, shape.decimals), shape, value < 0);
+    const SignificantDigits d = digitsOf(value);
+    return formatRounded(roundToDecimals(d, shape.decimals), shape, d.negative);
 }
 
 QString formatWithPattern(QStringView text, QStringView pattern)

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void shortLinesAndHeaderOnly();
     void failures_data();
     void failures();
+    void firstBadLineNamed_data();
+    void firstBadLineNamed();
     void malformedBasesAreRefused_data();
     void malformedBasesAreRefused();
     void sizeBounds();
@@ -104,6 +106,12 @@ void TestFoodFileReader::storedCells_data()
     QTest::addRow("rounded half up") << "0.015" << 4 << "00.02";
     QTest::addRow("smallest half") << "0.005" << 4 << "00.01";
     QTest::addRow("below limit") << "< 0.5" << 4 << "< 0.5";
+    QTest::addRow("below limit, no blank") << "<0.75" << 4 << "<0.75";
+    QTest::addRow("below limit, point first") << "<  .5" << 4 << "<  .5";
+    QTest::addRow("below limit, blank after") << "< 50 " << 4 << "< 50 ";
+    QTest::addRow("below limit, E-notation") << "< 1E-3" << 4 << "< 1E-3";
+    QTest::addRow("below no number") << "< abc" << 4 << "< abc";
+    QTest::addRow("below limit, many digits") << "< 0.1234567890123456" << 4 << "< 0.1234567890123456";
     QTest::addRow("E-notation") << "2.80E-15" << 4 << "2.80E-15";
     QTest::addRow("traces") << "traces" << 4 << "traces";
     QTest::addRow("dash") << "-" << 4 << "-";
@@ -211,6 +219,35 @@ void TestFoodFileReader::failures()
     QVERIFY(!readBytes(bytes, &error));
     QCOMPARE(error.line, line);
     QVERIFY(!error.reason.isEmpty());
+}
+
+void TestFoodFileReader::firstBadLineNamed_data()
+{
+    // Lines are checked as they are stored: the first bad one in the file is the one named, with
+    // its own count, whatever follows it.
+    const QString food = foodLine(u"1"_qs, u"G"_qs, u"1"_qs, u"F"_qs);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("too few, then too many")
+        << foodFileBytes({headerLine(), food, u"1;G;1"_qs, food + u";extra"_qs}) << 3 << u"3 champs au lieu de 65"_qs;
+    QTest::addRow("too many, then too few")
+        << foodFileBytes({headerLine(), food + u";extra;more"_qs, u"1"_qs}) << 2 << u"67 champs au lieu de 65"_qs;
+    QTest::addRow("blank tail is no field")
+        << foodFileBytes({headerLine(), food + u";\t"_qs, food + u"; x"_qs}) << 3 << u"66 champs au lieu de 65"_qs;
+    QTest::addRow("header") << foodFileBytes({u"a;b;c"_qs, u"1"_qs}) << 1
+                            << u"3 champs dans l'en-tête au lieu de 4 à 65"_qs;
+}
+
+void TestFoodFileReader::firstBadLineNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    FoodFileReader reader(u"mémoire"_qs);
+    QVERIFY(!reader.parse(bytes));
+    QCOMPARE(reader.error().line, line);
+    QCOMPARE(reader.error().reason, reason);
 }
 
 void TestFoodFileReader::malformedBasesAreRefused_data()

@@ -1,6 +1,11 @@
+#include "foodbase/FoodTable.h"
 #include "foodbase/TextRules.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 using namespace TextRules;
@@ -15,6 +20,7 @@ private Q_SLOTS:
     void numberText();
     void formatWithPattern_data();
     void formatWithPattern();
+    void formatWithPatternWritesFifteenDigits();
     void formatTextWithPattern_data();
     void formatTextWithPattern();
     void displayValue_data();
@@ -134,6 +140,82 @@ void TestTextRules::formatWithPattern()
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(TextRules::formatWithPattern(value, pattern), expected);
+}
+
+namespace {
+
+// What formatWithPattern promises, worked on text: the value written with 15 significant digits
+// as a plain decimal, through the pattern, after a minus sign for a negative value. For values
+// below 10^15, whose plain decimal keeps to 15 digits.
+QString fifteenDigitsThroughPattern(double value, const QString& pattern)
+{
+    char scientific[32]; // "d.ddddddddddddddde±xx"
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
+    const char* mark = std::find(static_cast<const char*>(scientific), end, 'e');
+    int exponent = 0;
+    std::from_chars(mark + 1 + (mark[1] == '+'), end, exponent);
+    QString text = QString::fromLatin1(scientific, 1) + QString::fromLatin1(scientific + 2, 14);
+    if (exponent >= 0)
+        text.insert(exponent + 1, u'.');
+    else
+        text = u"0."_qs + QString(-exponent - 1, u'0') + text;
+    const QString formatted = TextRules::formatWithPattern(QStringView(text), pattern);
+    return value < 0 ? u'-' + formatted : formatted;
+}
+
+} // namespace
+
+void TestTextRules::formatWithPatternWritesFifteenDigits()
+{
+    // The table's patterns, and patterns of every shape around them.
+    QStringList patterns = {u"0#.#0"_qs,
+                            u"####.#0"_qs,
+                            u"0.0#"_qs,
+                            u"0"_qs,
+                            u"#"_qs,
+                            u"0."_qs,
+                            u".00"_qs,
+                            u"#.##"_qs,
+                            u"00.000"_qs,
+                            u"0.0000000"_qs,
+                            u"0."_qs + QString(15, u'#'),
+                            u"0."_qs + QString(16, u'0')};
+    for (int column = 0; column < 70; ++column) {
+        if (!patterns.contains(FoodTable::valuePattern(column)))
+            patterns << FoodTable::valuePattern(column).toString();
+    }
+    // Integers n read as n / 10^k: halves, carries, zeros, the widest, and a spread of others.
+    QList<quint64> integers = {0, 1, 4, 5, 9, 10, 15, 49, 50, 95, 99, 100, 125, 995, 999, 1005, 2675, 9995, 12345};
+    integers << 999999 << 5270000 << 999999999 << 100000000000000 << 999999999999995 << 999999999999999;
+    quint64 seed = 12345;
+    for (int i = 0; i < 150; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        integers << (seed >> 11) % (quint64(1) << (i % 50 + 1));
+    }
+    QList<double> values = {
+        1.005,     2.675,   0.125,  0.015, 0.005, 9.995, 1e-7, 2e-6, 1.5e-12, 123456789012.345, 99999999999999.9,
+        0.1 + 0.2, 1.0 / 3, 2.0 / 3};
+    for (const quint64 n : integers) {
+        for (int k = 0; k <= 6; ++k) {
+            const double value = double(n) / std::pow(10.0, k);
+            if (value < 1e15)
+                values << value << std::nextafter(value, 0.0) << std::nextafter(value, 1e15);
+        }
+    }
+    for (const QString& pattern : patterns) {
+        for (const double value : std::as_const(values)) {
+            for (const double signedValue : {value, -value}) {
+                const QString expected = fifteenDigitsThroughPattern(signedValue, pattern);
+                const QString actual = TextRules::formatWithPattern(signedValue, pattern);
+                if (actual != expected) {
+                    QFAIL(qPrintable(u"%1 through %2: %3 instead of %4"_qs.arg(signedValue, 0, 'g', 17)
+                                         .arg(pattern, actual, expected)));
+                }
+            }
+        }
+    }
 }
 
 void TestTextRules::formatTextWithPattern_data()
