@@ -4,6 +4,7 @@
 #include "foodbase/ComponentCatalogue.h"
 #include "foodbase/Cp1252.h"
 #include "foodbase/FieldSplit.h"
+#include "foodbase/HugePageAllocator.h"
 #include "foodbase/TextRules.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ struct FoodTable::Storage : QSharedData {
     // Each cell in 8 bytes, the table's largest part: the number of a cell kept as a plain number,
     // or where the text of a cell kept as text lies (an empty one until it is set). The value of a
     // text is read from it when asked for: few are asked for, and only a few at a time.
-    std::vector<quint64> cells;
+    std::vector<quint64, HugePageAllocator<quint64>> cells;
     std::vector<quint8> isPlainNumber;
 
     Storage(int rows, int fields)
