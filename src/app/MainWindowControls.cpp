@@ -327,6 +327,8 @@ void buildPanel(MainWindowControls& c, QWidget* window)
     }
     c.side.picture = named(picture(panel, u":/pictures/panel-side.svg"_qs, 360, 5640, 1500, 1665), u"Picture1");
     auto* buttonCover = named(picture(panel, u":/pictures/loading-cover.svg"_qs, 120, 120, 2055, 7275), u"Picture3");
+    // The panel's style sheet reaches the cover and hides its palette's white from the painting: it
+    // paints its own, so that the painting skips the buttons it covers.
     buttonCover->setBackground(Qt::white);
     c.loading.buttonCover = buttonCover;
     c.loading.buttonCover->hide();

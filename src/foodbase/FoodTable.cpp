@@ -139,9 +139,6 @@ int decimalsKept(int column)
     return column >= 0 && column < int(kept.size()) ? kept[column] : decimalsOfPattern(column);
 }
 
-constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // The number a field of Latin digits with at most one point is stored as: the field rounded to
 // the decimals its column keeps, halves away from zero (the first digit dropped decides), as its
 // text through the pattern reads back. Worked on the digits themselves: with at most 15 of them
@@ -154,7 +151,7 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 std::optional<double> readPlainNumber(const char*& field, const char* end, int kept)
 {
     constexpr int kMostDigits = 15;
-    if (kept >= int(kPowersOfTen.size()))
+    if (kept >= int(TextRules::kPowersOfTen.size()))
         return std::nullopt;
     const char* const start = field;
     quint64 mantissa = 0; // wraps around past 19 digits, which are refused anyway
@@ -178,7 +175,7 @@ std::optional<double> readPlainNumber(const char*& field, const char* end, int k
     const qsizetype digits = (field - start) - (hasPoint ? 1 : 0);
     if (digits == 0 || digits > kMostDigits)
         return std::nullopt;
-    return double(mantissa + (roundsUp ? 1 : 0)) / kPowersOfTen[std::min(decimals, kept)];
+    return double(mantissa + (roundsUp ? 1 : 0)) / TextRules::kPowersOfTen[std::min(decimals, kept)];
 }
 
 // Markers fill a third of the complete table's component cells; handing out shared copies of

@@ -185,9 +185,6 @@ PatternShape shapeOf(QStringView pattern)
     return shape;
 }
 
-constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // The integer n, below 10^15, of which |value| is the double nearest to n / 10^decimals, as the
 // numbers read from a food file are; nullopt for any other value. Any decimal of at most 15
 // significant digits reads back from its nearest double with 15 digits, so n's digits are those
@@ -250,9 +247,8 @@ QString formatRounded(const Rounded& rounded, const PatternShape& shape, bool ne
     return QString::fromLatin1(text.data(), out - text.data());
 }
 
-QString formatDigits(const SignificantDigits& d, QStringView pattern)
+QString formatDigits(const SignificantDigits& d, const PatternShape& shape)
 {
-    const PatternShape shape = shapeOf(pattern);
     return formatRounded(roundToDecimals(d, shape.decimals), shape, d.negative);
 }
 
@@ -357,14 +353,13 @@ QString formatWithPattern(double value, QStringView pattern)
     const PatternShape shape = shapeOf(pattern);
     if (const std::optional<quint64> n = scaledInteger(value, shape.decimals))
         return formatRounded(roundedOfScaled(*n, shape.decimals), shape, value < 0);
-    const SignificantDigits d = digitsOf(value);
-    return formatRounded(roundToDecimals(d, shape.decimals), shape, d.negative);
+    return formatDigits(digitsOf(value), shape);
 }
 
 QString formatWithPattern(QStringView text, QStringView pattern)
 {
     if (const auto digits = digitsOfPlainText(text))
-        return formatDigits(*digits, pattern);
+        return formatDigits(*digits, shapeOf(pattern));
     return isNumber(text) ? formatWithPattern(leadingNumber(text), pattern) : text.toString();
 }
 

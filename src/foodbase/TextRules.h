@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <array>
+
 namespace TextRules {
+
+// The powers of ten a double holds exactly, for numbers worked out from their decimal digits.
+inline constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Value of the decimal number a text starts with (blanks inside it are skipped, "E" or "D"
 // exponents accepted); 0 when the text starts with no number.
