@@ -183,6 +183,13 @@ void reportProcesses()
     std::printf("%-56s %8.2f ms  %6.1fx floor\n", "yardstick: a bare Qt Widgets window, launch to painted",
                 launch.yardstick.milliseconds, launch.yardstick.milliseconds / g_floor);
     reportProcess("the program, launch to its main window painted", launch, "bare window", 2);
+    // Not a goal: what Qt alone asks of a window that shows a list as long as the table.
+    const ProcessRuns::Pair listWindow = ProcessRuns::medianPair(kProcessRuns, started(CALORAMA_BENCH_LIST_WINDOW, "0"),
+                                                                 started(CALORAMA_BENCH_BARE_WINDOW, "0"));
+    std::printf("%-56s %8.2f ms  %6.1fx floor  %5.2fx bare window\n",
+                "for scale: 24 buttons and a 2642-row list, nothing read", listWindow.measured.milliseconds,
+                listWindow.measured.milliseconds / g_floor,
+                listWindow.measured.milliseconds / listWindow.yardstick.milliseconds);
 
     // Resident memory once the program has idled 5 s after its start, before any diet sheet.
     const ProcessRuns::Run idle = started(CALORAMA_BENCH_PROGRAM, "5000")();
