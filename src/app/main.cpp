@@ -5,6 +5,7 @@
 #include "platform/ApplicationExit.h"
 #include "platform/Clock.h"
 #include "platform/DesktopLauncher.h"
+#include "platform/FontListAhead.h"
 #include "platform/InstanceCall.h"
 #include "platform/MessageBoxPrompts.h"
 #include "platform/ModulePrinter.h"
@@ -101,6 +102,7 @@ int main(int argc, char* argv[])
     // megabytes of software renderer without a graphics card. The web engine of the diet sheets,
     // loaded when their window first shows, makes the context it needs then.
     QApplication app(argc, argv);
+    const FontListAhead fonts;
     QApplication::setApplicationName(u"Calorama"_qs);
     // Ties the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(u"io.github.calorama.Calorama"_qs);
