@@ -97,6 +97,7 @@ bool Application::start()
         return false;
     }
 
+    m_workspace->parseCompleteTableAhead();
     WindowRules::useProgramFont();
 
     m_columnChoice = std::make_unique<ColumnChoiceSession>(*m_workspace, WindowRules::listTextWidth);

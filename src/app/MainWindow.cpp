@@ -185,7 +185,9 @@ bool MainWindow::readFoodTable(OnFailure onFailure)
         sinceProgressShown.restart();
         QCoreApplication::processEvents();
     });
-    std::optional<FoodTable> table = reader.read();
+    std::optional<FoodTable> table = m_workspace.takeTableParsedAhead();
+    if (!table)
+        table = reader.read();
     if (!table) {
         reportLoadFailure(path, reader.error().line, reader.error().reason, onFailure);
         return false;

@@ -9,6 +9,16 @@
 
 #include <QDir>
 
+namespace {
+
+// The carried editions are the program's own; an imported one is checked before it replaces anything.
+bool isCarried(const Edition& edition)
+{
+    return edition == Editions::ciqual2016() || edition == Editions::ciqual2020();
+}
+
+} // namespace
+
 Workspace::Workspace(const AppFolder& folder, Services services, QObject* parent)
     : QObject(parent)
     , m_folder(folder)
@@ -34,15 +44,19 @@ QString Workspace::returnToCompleteTable()
     return error;
 }
 
+void Workspace::parseCompleteTableAhead()
+{
+    if (const Edition edition = Editions::inUse(m_folder); isCarried(edition))
+        m_tableAhead.parse(Editions::fileBytes(edition));
+}
+
 QByteArray Workspace::completeTableBytes()
 {
     const Edition edition = Editions::inUse(m_folder);
     QString error;
     const QByteArray bytes = Editions::fileBytes(edition, &error);
-    // The carried editions are the program's own; an imported one is checked before it replaces anything.
     FoodFileReader reader(edition.file);
-    if (edition == Editions::ciqual2016() || edition == Editions::ciqual2020() ||
-        (error.isEmpty() && reader.parse(bytes)))
+    if (isCarried(edition) || (error.isEmpty() && reader.parse(bytes)))
         return bytes;
     if (error.isEmpty()) {
         error = QDir::toNativeSeparators(edition.file) + u" : "_qs +

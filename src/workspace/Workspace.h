@@ -8,6 +8,7 @@
 #include "browse/ReportListModel.h"
 #include "foodbase/ColumnMap.h"
 #include "foodbase/FoodTable.h"
+#include "foodbase/FoodTableAhead.h"
 #include "menu/ListZones.h"
 #include "menu/MenuSession.h"
 #include "platform/AppFolder.h"
@@ -16,6 +17,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class Workspace : public QObject {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
     // imported edition that cannot be read gives way to the 2016 table, which is remembered, and
     // the user is told why. Returns an error description or "".
     QString returnToCompleteTable();
+    // At start, before the first window: a carried edition's complete table is parsed on a thread
+    // while the window is built, and the first load of the working food file takes it.
+    void parseCompleteTableAhead();
+    std::optional<FoodTable> takeTableParsedAhead() { return m_tableAhead.take(baseFile()); }
 
     // What the lists show, told under them: the base name, a search or a menu's name.
     const QString& sourceCaption() const { return m_sourceCaption; }
@@ -103,6 +109,7 @@ private:
     QString m_sourceCaption;
     FoodTable m_table;
     FoodTable m_loadedTable; // m_table without the added foods
+    FoodTableAhead m_tableAhead;
     FoodAddition m_addition;
     ReportListModel m_foodList;
     MenuSession m_menu;
