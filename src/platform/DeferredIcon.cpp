@@ -1,54 +1,67 @@
 #include "platform/DeferredIcon.h"
 
+#include <QFileInfo>
 #include <QIconEngine>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
 
 namespace {
 
-// Hands every request to the icon made from the file at the first of them.
+Q_LOGGING_CATEGORY(vectorDrawings, "calorama.pictures", QtWarningMsg)
+
 class DeferredIconEngine final : public QIconEngine {
 public:
-    explicit DeferredIconEngine(const QString& path)
-        : m_path(path)
+    explicit DeferredIconEngine(const QString& svgPath)
+        : m_svgPath(svgPath)
     {}
 
+    // As Qt's SVG engine paints: the pixmap at the device's pixels.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
 
+    // `size` is in device pixels: QIcon asks for the size times the screen's ratio.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().pixmap(size, 1.0, mode, state);
+        if (const QPixmap rendered(DeferredIcon::renderedFile(m_svgPath, size)); !rendered.isNull()) {
+            // Disabled or selected, the style makes it from the normal picture, as for the SVG's.
+            return mode == QIcon::Normal ? rendered : QIcon(rendered).pixmap(size, 1.0, mode, state);
+        }
+        qCDebug(vectorDrawings, "%s drawn from its SVG at %dx%d", qPrintable(m_svgPath), size.width(), size.height());
+        if (m_vectorIcon.isNull())
+            m_vectorIcon = QIcon(m_svgPath);
+        return m_vectorIcon.pixmap(size, 1.0, mode, state);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        return pixmap(size, mode, state).size();
     }
 
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-
-    QIconEngine* clone() const override { return new DeferredIconEngine(m_path); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(m_svgPath); }
     QString key() const override { return u"DeferredIconEngine"_qs; }
 
 private:
-    const QIcon& icon()
-    {
-        if (m_icon.isNull())
-            m_icon = QIcon(m_path);
-        return m_icon;
-    }
-
-    QString m_path;
-    QIcon m_icon;
+    QString m_svgPath;
+    QIcon m_vectorIcon;
 };
 
 } // namespace
 
-QIcon DeferredIcon::fromFile(const QString& path)
+QIcon DeferredIcon::fromFile(const QString& svgPath)
 {
-    return QIcon(new DeferredIconEngine(path));
+    return QIcon(new DeferredIconEngine(svgPath));
+}
+
+QString DeferredIcon::renderedFile(const QString& svgPath, const QSize& pixels)
+{
+    const QFileInfo svg(svgPath);
+    return u"%1/rendered/%2-%3x%4.png"_qs.arg(svg.path(), svg.completeBaseName())
+        .arg(pixels.width())
+        .arg(pixels.height());
 }
