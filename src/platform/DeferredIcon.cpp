@@ -2,15 +2,32 @@
 
 #include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSize>
 #include <QString>
 
 namespace {
 
 Q_LOGGING_CATEGORY(vectorDrawings, "calorama.pictures", QtWarningMsg)
+
+// The rendering made at build time, or a null pixmap when none was made at that size.
+QPixmap renderedPixmap(const QString& file)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(file, &pixmap))
+        return pixmap;
+    // Read as the PNG it is: no image plugin is loaded to ask whether it knows the file.
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    pixmap = QPixmap::fromImage(reader.read());
+    if (!pixmap.isNull())
+        QPixmapCache::insert(file, pixmap);
+    return pixmap;
+}
 
 class DeferredIconEngine final : public QIconEngine {
 public:
@@ -28,7 +45,7 @@ public:
     // `size` is in device pixels: QIcon asks for the size times the screen's ratio.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        if (const QPixmap rendered(DeferredIcon::renderedFile(m_svgPath, size)); !rendered.isNull()) {
+        if (const QPixmap rendered = renderedPixmap(DeferredIcon::renderedFile(m_svgPath, size)); !rendered.isNull()) {
             // Disabled or selected, the style makes it from the normal picture, as for the SVG's.
             return mode == QIcon::Normal ? rendered : QIcon(rendered).pixmap(size, 1.0, mode, state);
         }
