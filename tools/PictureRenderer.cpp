@@ -1,19 +1,18 @@
 // Renders a picture ahead, at build time, as the program would draw it from its SVG at run time: the
-// same icon engine into the same premultiplied image, kept as a PNG whose pixels come back exactly
-// once read and premultiplied again (checked here, so that a picture that would not fails the build).
-//   calorama-picture-renderer PICTURE.svg WIDTHxHEIGHT OUT.png
-// Deterministic: the PNG holds the pixels alone, no time nor text.
+// same icon engine into the same premultiplied image. The file holds the image's width and height
+// (32 bits each, big-endian), then its premultiplied pixels, four bytes each: red, green, blue, alpha.
+// The resources compress it (zstd): smaller than a PNG of it, and read with no decoding to speak of.
+//   calorama-picture-renderer PICTURE.svg WIDTHxHEIGHT OUT.rgba
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
 #include <cstdio>
 #include <optional>
@@ -47,29 +46,24 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4)
-        return fail(u"usage: calorama-picture-renderer PICTURE.svg WIDTHxHEIGHT OUT.png"_qs);
+        return fail(u"usage: calorama-picture-renderer PICTURE.svg WIDTHxHEIGHT OUT.rgba"_qs);
     const QString& svg = arguments[1];
     const std::optional<QSize> size = parseSize(arguments[2]);
     if (!size)
         return fail(u"not a size in pixels: "_qs + arguments[2]);
 
-    const QImage rendered =
-        QIcon(svg).pixmap(*size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage rendered = QIcon(svg).pixmap(*size, 1.0).toImage();
     if (rendered.isNull())
         return fail(u"cannot render "_qs + svg);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(rendered))
-        return fail(u"cannot write the PNG of "_qs + svg + u": "_qs + writer.errorString());
-    // A PNG holds straight colours: the program premultiplies them again when it reads them, which
-    // must give every pixel back.
-    if (QImage::fromData(png, "png").convertToFormat(QImage::Format_ARGB32_Premultiplied) != rendered)
-        return fail(u"the PNG of "_qs + svg + u" does not give its pixels back"_qs);
+    // Bytes in a fixed order, whatever the machine's.
+    const QImage pixels = rendered.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray bytes(8, '\0');
+    qToBigEndian<quint32>(pixels.width(), bytes.data());
+    qToBigEndian<quint32>(pixels.height(), bytes.data() + 4);
+    bytes.append(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
 
     QSaveFile file(arguments[3]);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(u"cannot write "_qs + arguments[3] + u": "_qs + file.errorString());
     return 0;
 }

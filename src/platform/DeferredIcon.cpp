@@ -2,31 +2,47 @@
 
 #include <QFileInfo>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSize>
 #include <QString>
+#include <QtEndian>
 
 namespace {
 
 Q_LOGGING_CATEGORY(vectorDrawings, "calorama.pictures", QtWarningMsg)
 
-// The rendering made at build time, or a null pixmap when none was made at that size.
-QPixmap renderedPixmap(const QString& file)
+// Named as src/resources/CMakeLists.txt names them: ":/pictures/rendered/welcome-395x389.rgba" for
+// ":/pictures/welcome.svg" asked at 395×389.
+QString renderedFile(const QString& svgPath, const QSize& pixels)
 {
-    QPixmap pixmap;
-    if (QPixmapCache::find(file, &pixmap))
-        return pixmap;
-    // Read as the PNG it is: no image plugin is loaded to ask whether it knows the file.
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    pixmap = QPixmap::fromImage(reader.read());
-    if (!pixmap.isNull())
-        QPixmapCache::insert(file, pixmap);
-    return pixmap;
+    const QFileInfo svg(svgPath);
+    return u"%1/rendered/%2-%3x%4.rgba"_qs.arg(svg.path(), svg.completeBaseName())
+        .arg(pixels.width())
+        .arg(pixels.height());
+}
+
+// A rendering is its width and height (32 bits each, big-endian), then its premultiplied pixels,
+// four bytes each: red, green, blue, alpha (tools/PictureRenderer.cpp writes it).
+QImage renderedImage(const QByteArray& bytes)
+{
+    constexpr qsizetype kHeaderSize = 8;
+    constexpr quint32 kLargestSide = 4096;
+    if (bytes.size() < kHeaderSize)
+        return {};
+    const quint32 width = qFromBigEndian<quint32>(bytes.constData());
+    const quint32 height = qFromBigEndian<quint32>(bytes.constData() + 4);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+        bytes.size() != kHeaderSize + qsizetype(width) * height * 4)
+        return {};
+    const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData() + kHeaderSize), int(width), int(height),
+                        int(width) * 4, QImage::Format_RGBA8888_Premultiplied);
+    // The format Qt's SVG engine draws into, in an image of its own that outlives `bytes`.
+    return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 class DeferredIconEngine final : public QIconEngine {
@@ -45,7 +61,7 @@ public:
     // `size` is in device pixels: QIcon asks for the size times the screen's ratio.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        if (const QPixmap rendered = renderedPixmap(DeferredIcon::renderedFile(m_svgPath, size)); !rendered.isNull()) {
+        if (const QPixmap rendered = DeferredIcon::rendered(m_svgPath, size); !rendered.isNull()) {
             // Disabled or selected, the style makes it from the normal picture, as for the SVG's.
             return mode == QIcon::Normal ? rendered : QIcon(rendered).pixmap(size, 1.0, mode, state);
         }
@@ -75,10 +91,17 @@ QIcon DeferredIcon::fromFile(const QString& svgPath)
     return QIcon(new DeferredIconEngine(svgPath));
 }
 
-QString DeferredIcon::renderedFile(const QString& svgPath, const QSize& pixels)
+QPixmap DeferredIcon::rendered(const QString& svgPath, const QSize& pixels)
 {
-    const QFileInfo svg(svgPath);
-    return u"%1/rendered/%2-%3x%4.png"_qs.arg(svg.path(), svg.completeBaseName())
-        .arg(pixels.width())
-        .arg(pixels.height());
+    const QString file = renderedFile(svgPath, pixels);
+    QPixmap pixmap;
+    if (QPixmapCache::find(file, &pixmap))
+        return pixmap;
+    const QResource resource(file);
+    if (!resource.isValid())
+        return pixmap;
+    pixmap = QPixmap::fromImage(renderedImage(resource.uncompressedData()));
+    if (!pixmap.isNull())
+        QPixmapCache::insert(file, pixmap);
+    return pixmap;
 }

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 
+class QPixmap;
 class QSize;
 class QString;
 
@@ -14,8 +15,8 @@ namespace DeferredIcon {
 
 QIcon fromFile(const QString& svgPath);
 
-// Where the rendering of `svgPath` at `pixels` is embedded: ":/pictures/rendered/welcome-395x389.png"
-// for ":/pictures/welcome.svg".
-QString renderedFile(const QString& svgPath, const QSize& pixels);
+// The picture rendered at build time from `svgPath` at `pixels`, as QIcon would draw it from the
+// SVG at that size in device pixels; a null pixmap when none was rendered at that size.
+QPixmap rendered(const QString& svgPath, const QSize& pixels);
 
 } // namespace DeferredIcon

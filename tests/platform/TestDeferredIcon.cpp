@@ -41,33 +41,29 @@ private Q_SLOTS:
     void paintingGivesTheSvgPixels();
 };
 
-// Every picture rendered at build time, against its SVG drawn now by Qt's icon engine: the
-// rendering is the same code path, and its PNG gives every premultiplied pixel back exactly.
+// Every picture rendered at build time, against its SVG drawn now by Qt's icon engine: the same
+// code path, so the same pixels, each exactly.
 void TestDeferredIcon::renderedPictureIsItsSvgDrawnAtRunTime_data()
 {
-    QTest::addColumn<QString>("rendered");
     QTest::addColumn<QString>("svg");
     QTest::addColumn<QSize>("size");
-    const QRegularExpression nameAndSize(u"^(.+)-(\\d+)x(\\d+)\\.png$"_qs);
-    const QDir folder(u":/pictures/rendered"_qs);
-    for (const QString& file : folder.entryList(QDir::Files)) {
+    const QRegularExpression nameAndSize(u"^(.+)-(\\d+)x(\\d+)\\.rgba$"_qs);
+    for (const QString& file : QDir(u":/pictures/rendered"_qs).entryList(QDir::Files)) {
         const QRegularExpressionMatch match = nameAndSize.match(file);
         QVERIFY2(match.hasMatch(), qPrintable(file));
         const QString svg = u":/pictures/"_qs + match.captured(1) + u".svg"_qs;
         const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
-        QTest::addRow("%s", qPrintable(file)) << folder.filePath(file) << svg << size;
+        QTest::addRow("%s", qPrintable(file)) << svg << size;
     }
 }
 
 void TestDeferredIcon::renderedPictureIsItsSvgDrawnAtRunTime()
 {
-    QFETCH(QString, rendered);
     QFETCH(QString, svg);
     QFETCH(QSize, size);
-    QCOMPARE(DeferredIcon::renderedFile(svg, size), rendered);
     const QImage drawn = pixels(QIcon(svg).pixmap(size, 1.0));
     QVERIFY(!drawn.isNull());
-    QCOMPARE(pixels(QPixmap(rendered)), drawn);
+    QCOMPARE(pixels(DeferredIcon::rendered(svg, size)), drawn);
 }
 
 // Rendered or not, at any ratio and in any mode, the icon looks as the SVG's own icon does.
