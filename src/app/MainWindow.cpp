@@ -58,7 +58,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
 {
     setObjectName(u"regime"_qs);
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon(u":/pictures/app-icon.svg"_qs));
+    setWindowIcon(DeferredIcon::fromFile(u":/pictures/app-icon.svg"_qs));
     // The white background is painted here rather than by a style sheet: a sheet on the window
     // would send every control's construction and painting through the style-sheet engine.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,6 +2,7 @@
 
 #include "columns/ColumnChoiceSession.h"
 #include "editions/EditionSession.h"
+#include "platform/DeferredIcon.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 
@@ -49,7 +50,7 @@ void ReglagesWindow::buildControls()
     placeInTwips(m_c.title, 120, 60, 6060, 480);
     m_c.videoHelpButton = new QToolButton(this);
     m_c.videoHelpButton->setObjectName(u"MyButton2"_qs);
-    m_c.videoHelpButton->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
+    m_c.videoHelpButton->setIcon(DeferredIcon::fromFile(u":/pictures/help-video.svg"_qs));
     m_c.videoHelpButton->setIconSize(QSize(24, 24));
     setTitledToolTip(m_c.videoHelpButton, u"Aide en Vidéos:"_qs, u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);
     placeInTwips(m_c.videoHelpButton, 6300, 60, 495, 495);

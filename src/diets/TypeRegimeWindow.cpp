@@ -2,6 +2,7 @@
 
 #include "diets/SheetBrowser.h"
 #include "foodbase/BaseNames.h"
+#include "platform/DeferredIcon.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 
@@ -37,7 +38,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& pic
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(u":/pictures/"_qs + picture + u".svg"_qs));
+    button->setIcon(DeferredIcon::fromFile(u":/pictures/"_qs + picture + u".svg"_qs));
     button->setIconSize(QSize(24, 24));
     WindowRules::placeInTwips(button, left, 120, 495, 495);
     return button;
@@ -112,7 +113,7 @@ void TypeRegimeWindow::buildControls()
     connect(m_backButton, &QPushButton::clicked, this, &TypeRegimeWindow::leave);
 
     m_videoHelpButton->setObjectName(u"MyButton1"_qs);
-    m_videoHelpButton->setIcon(QIcon(u":/pictures/help-video.svg"_qs));
+    m_videoHelpButton->setIcon(DeferredIcon::fromFile(u":/pictures/help-video.svg"_qs));
     m_videoHelpButton->setIconSize(QSize(24, 24));
     WindowRules::setTitledToolTip(m_videoHelpButton, u"Aide en Vidéos:"_qs,
                                   u"Cliquer pour Afficher l'Aide en Vidéos..."_qs);

@@ -1,11 +1,11 @@
 #include "menu/QuantiteWindow.h"
 
 #include "menu/QuantiteSession.h"
+#include "platform/DeferredIcon.h"
 #include "platform/Twips.h"
 #include "platform/TypedKey.h"
 #include "platform/WindowRules.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +89,7 @@ QuantiteWindow::QuantiteWindow(QuantiteSession& session, QWidget* parent)
 
     picture->setObjectName(u"Picture1"_qs);
     placeInTwips(picture, 120, 420, 855, 1035);
-    picture->setPixmap(QIcon(u":/pictures/panel-side.svg"_qs).pixmap(picture->size()));
+    picture->setPixmap(DeferredIcon::fromFile(u":/pictures/panel-side.svg"_qs).pixmap(picture->size()));
 
     connect(quantityBox, &QLineEdit::textChanged, &session, &QuantiteSession::setGrams);
     connect(&session, &QuantiteSession::gramsChanged, quantityBox, &QLineEdit::setText);

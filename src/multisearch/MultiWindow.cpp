@@ -2,6 +2,7 @@
 
 #include "help/VideoMenus.h"
 #include "multisearch/MultiSearchSession.h"
+#include "platform/DeferredIcon.h"
 #include "platform/Twips.h"
 #include "platform/WindowRules.h"
 
@@ -43,7 +44,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& pic
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(u":/pictures/"_qs + picture + u".svg"_qs));
+    button->setIcon(DeferredIcon::fromFile(u":/pictures/"_qs + picture + u".svg"_qs));
     button->setIconSize(QSize(24, 24));
     if (!tipTitle.isEmpty())
         setTitledToolTip(button, tipTitle, tipText);

@@ -1,12 +1,13 @@
 #include "platform/VectorPicture.h"
 
-#include <QIcon>
+#include "platform/DeferredIcon.h"
+
 #include <QPainter>
 #include <QStyle>
 
 VectorPicture::VectorPicture(const QString& resource, QWidget* parent)
     : QWidget(parent)
-    , m_resource(resource)
+    , m_picture(DeferredIcon::fromFile(resource))
 {}
 
 void VectorPicture::setBackground(const QColor& colour)
@@ -18,7 +19,7 @@ void VectorPicture::setBackground(const QColor& colour)
 void VectorPicture::paintEvent(QPaintEvent*)
 {
     if (m_pixmapMadeFor != size()) {
-        m_pixmap = QIcon(m_resource).pixmap(size(), devicePixelRatioF());
+        m_pixmap = m_picture.pixmap(size(), devicePixelRatioF());
         m_pixmapMadeFor = size();
     }
     // Where a label puts its picture: on the left, centred from top to bottom.

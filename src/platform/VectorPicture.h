@@ -1,8 +1,10 @@
 // A picture drawn from a vector image at its first painting, as a label would show it: a picture
-// that starts hidden or covered costs nothing until it is seen.
+// that starts hidden or covered costs nothing until it is seen (and, rendered at build time at its
+// size, costs no SVG: see DeferredIcon.h).
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -20,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_resource;
+    QIcon m_picture;
     QColor m_background = Qt::transparent;
     QPixmap m_pixmap;
     QSize m_pixmapMadeFor; // the widget's size when the pixmap was drawn

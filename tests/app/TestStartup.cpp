@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "browse/FoodListing.h"
 #include "columns/ReglagesWindow.h"
 #include "foodbase/ComponentCatalogue.h"
 #include "help/InternetCheckWindow.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -60,6 +62,40 @@ private:
     bool m_painted = false;
 };
 
+// What the program logs under "calorama.pictures" while it lives: each picture it draws from its SVG
+// rather than from its rendering made at build time.
+class VectorDrawingLog {
+public:
+    VectorDrawingLog()
+    {
+        s_drawings = &m_drawings;
+        QLoggingCategory::setFilterRules(u"calorama.pictures.debug=true"_qs);
+        s_previousHandler = qInstallMessageHandler(&VectorDrawingLog::handle);
+    }
+
+    ~VectorDrawingLog()
+    {
+        qInstallMessageHandler(s_previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        s_drawings = nullptr;
+    }
+
+    const QStringList& drawings() const { return m_drawings; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (qstrcmp(context.category, "calorama.pictures") == 0)
+            s_drawings->append(message);
+        else
+            s_previousHandler(type, context, message);
+    }
+
+    static inline QStringList* s_drawings = nullptr;
+    static inline QtMessageHandler s_previousHandler = nullptr;
+    QStringList m_drawings;
+};
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -77,6 +113,7 @@ private Q_SLOTS:
     void secondInstanceBeepsAndWritesNothing();
     void exitDeletesTheWorkingFile();
     void windowCannotBeClosedNorResizedByItsBorder();
+    void mainWindowDrawsNoPictureFromItsSvg();
     void reloadShowsTheBaseLoaded_data();
     void reloadShowsTheBaseLoaded();
     void loadFailureNamesFileAndLineThenEnds();
@@ -254,6 +291,25 @@ void TestStartup::windowCannotBeClosedNorResizedByItsBorder()
 
     window->resize(normalSize + QSize(50, 40));
     QCOMPARE(window->size(), normalSize);
+}
+
+// The main window's pictures come from the renderings made at build time at the sizes it asks
+// for: a picture or a size added without its rendering shows here by name.
+void TestStartup::mainWindowDrawsNoPictureFromItsSvg()
+{
+    const VectorDrawingLog log;
+    m_app = startApplication(); // painted once loading, then loaded
+    QVERIFY(m_app);
+    MainWindow* window = m_app->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->grab();
+    // A menu line's picture.
+    m_app->workspace().menuList().addLine(FoodListing::listRow(m_app->workspace().foodTable(), 0), 100);
+    window->grab();
+    // The sizes an X11 window manager is given the window's icon at.
+    for (const int side : {16, 32, 64, 128})
+        QVERIFY(!window->windowIcon().pixmap(side).isNull());
+    QVERIFY2(log.drawings().isEmpty(), qPrintable(log.drawings().join(u"; "_qs)));
 }
 
 void TestStartup::reloadShowsTheBaseLoaded_data()
