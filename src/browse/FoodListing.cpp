@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <vector>
 
 namespace FoodListing {
 
@@ -166,14 +165,11 @@ char* writeUtf8(char* out, QStringView text)
 
 void writeLines(const FoodTable& table, const QList<int>& rows, const std::function<void(QByteArrayView)>& write)
 {
-    // Written straight into the bytes, each column's pattern worked out once: the whole table made
-    // as cells, then as text, cost twice the work of its digits. The bytes go in pieces that stay
-    // in the cache, rather than in one block of a megabyte the kernel must first hand over.
+    // Written straight into the bytes, plain numbers by the table itself: the whole table made as
+    // cells, then as text, cost twice the work of its digits. The bytes go in pieces that stay in
+    // the cache, rather than in one block of a megabyte the kernel must first hand over.
     const int firstComponent = ColumnMap::foodColumn(1);
     const int fieldCount = table.fieldCount();
-    std::vector<TextRules::DigitPattern> patterns;
-    for (int column = 0; column < fieldCount; ++column)
-        patterns.emplace_back(FoodTable::valuePattern(column));
 
     constexpr qsizetype kPieceBytes = 32 * 1024;
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
@@ -200,12 +196,12 @@ void writeLines(const FoodTable& table, const QList<int>& rows, const std::funct
         for (int column = 0; column < fieldCount; ++column) {
             if (column > 0)
                 *out++ = '\t'; // every makeRoom leaves a byte for it
-            const std::optional<double> number =
-                column < firstComponent ? std::nullopt : table.plainNumber(row, column);
-            if (number) {
+            if (column >= firstComponent) {
                 makeRoom(TextRules::DigitPattern::kLongestText);
-                out = patterns[column].write(out, *number);
-                continue;
+                if (char* const end = table.writePlainNumber(row, column, out)) {
+                    out = end;
+                    continue;
+                }
             }
             const QStringView text = table.textView(row, column);
             if (column < firstComponent || TextRules::isShownAsStored(text))

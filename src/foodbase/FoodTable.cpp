@@ -14,6 +14,141 @@
 #include <bit>
 #include <vector>
 
+namespace {
+
+// A plain number as the food file writes it: its digits as one integer and the places after its
+// point ("12.50" is 1250 and 2). Both values of the cell come from it exactly: the food file's,
+// and the one its column stores, rounded to the places the column keeps.
+struct Decimal {
+    quint64 digits = 0;
+    int places = 0;
+};
+
+// A cell holds a plain number's digits, then its places in the lowest byte.
+quint64 cellOf(Decimal decimal)
+{
+    return decimal.digits << 8 | quint64(decimal.places);
+}
+
+Decimal decimalOf(quint64 cell)
+{
+    return {cell >> 8, int(cell & 0xFF)};
+}
+
+// With at most 15 digits, the digits and the powers of ten are exact doubles, so their quotient is
+// the nearest double to the decimal, as reading its text gives.
+constexpr int kMostDigits = 15;
+
+// A field of Latin digits with at most one point and at most 15 digits, read from `field` up to
+// the field's end (a ";" or `end`), where `field` is left: the number is read as the line is
+// split. nullopt for any other field, `field` then left anywhere in it.
+inline std::optional<Decimal> readDecimal(const char*& field, const char* end)
+{
+    // Read through a copy of `field`: the bytes read could be `field` itself, for all the compiler
+    // knows, so that it would be written back at every byte.
+    const char* const start = field;
+    const char* at = field;
+    const char* point = nullptr;
+    quint64 digits = 0; // wraps around past 19 digits, which are refused anyway
+    for (; at != end; ++at) {
+        const unsigned digit = unsigned(*at - '0');
+        if (digit <= 9)
+            digits = digits * 10 + digit;
+        else if (*at == '.' && !point)
+            point = at;
+        else
+            break;
+    }
+    field = at;
+    if (at != end && *at != ';')
+        return std::nullopt;
+    const qsizetype count = (at - start) - (point ? 1 : 0);
+    if (count == 0 || count > kMostDigits)
+        return std::nullopt;
+    return Decimal{digits, point ? int(at - point - 1) : 0};
+}
+
+double valueOf(Decimal decimal)
+{
+    return double(decimal.digits) / TextRules::kPowersOfTen[decimal.places];
+}
+
+// Whether the number a column keeping `kept` places stores of `decimal` stays within 15 digits,
+// so that it is exact as a count of its last place.
+bool isStoredExactly(Decimal decimal, int kept)
+{
+    if (kept > kMostDigits)
+        return false;
+    return decimal.places >= kept ||
+           decimal.digits < TextRules::kWholePowersOfTen[kMostDigits - (kept - decimal.places)];
+}
+
+// The number a column keeping `kept` places stores of a decimal isStoredExactly takes, as a count
+// of its last place: rounded halves away from zero, the first digit dropped deciding.
+quint64 storedUnits(Decimal decimal, int kept)
+{
+    if (decimal.places <= kept)
+        return decimal.digits * TextRules::kWholePowersOfTen[kept - decimal.places];
+    const quint64 withFirstDropped = decimal.digits / TextRules::kWholePowersOfTen[decimal.places - kept - 1];
+    return withFirstDropped / 10 + (withFirstDropped % 10 >= 5 ? 1 : 0);
+}
+
+// The digit pattern of each column, as FoodTable::valuePattern gives it.
+constexpr QStringView patternOf(int column)
+{
+    switch (column) {
+    case 24:
+        return u"0######.#0";
+    case 38:
+        return u"0#####.#0";
+    case 27:
+    case 47:
+    case 50:
+        return u"0####.#0";
+    case 25:
+    case 28:
+    case 32:
+    case 34:
+    case 40:
+    case 42:
+    case 44:
+    case 58:
+    case 59:
+    case 60:
+    case 62:
+        return u"0###.#0";
+    case 33:
+    case 35:
+    case 41:
+    case 63:
+        return u"0##.#0";
+    default:
+        return u"0#.#0";
+    }
+}
+
+// Worked out by the compiler, for the many cells written through them. The last is the default
+// pattern, which every column outside the catalogue's has.
+constexpr auto kColumnPatterns = [] {
+    std::array<TextRules::DigitPattern, ComponentCatalogue::kFieldCount + 1> patterns;
+    for (int column = 0; column < int(patterns.size()); ++column)
+        patterns[column] = TextRules::DigitPattern(patternOf(column));
+    return patterns;
+}();
+
+const TextRules::DigitPattern& columnPattern(int column)
+{
+    return kColumnPatterns[std::clamp(column, 0, int(kColumnPatterns.size()) - 1)];
+}
+
+// The places a column's plain numbers keep: those its pattern writes.
+int placesKept(int column)
+{
+    return columnPattern(column).decimals();
+}
+
+} // namespace
+
 struct FoodTable::Storage : QSharedData {
     // Where a cell's text lies in `texts`.
     struct Span {
@@ -34,8 +169,8 @@ struct FoodTable::Storage : QSharedData {
     static constexpr quint8 kPlainNumber = 1 << 4;
     static constexpr quint8 kInNumbers = 1 << 5;
 
-    // The numbers of a cell that the 8 bytes of `cells` do not hold: the stored number of a cell
-    // kept as text, the food file's number where it differs from the stored one.
+    // The numbers of a cell that the 8 bytes of `cells` do not give: the stored number of a cell
+    // kept as text, the number the program worked out for a plain number it made.
     struct Numbers {
         double stored = 0;
         double file = 0;
@@ -45,12 +180,11 @@ struct FoodTable::Storage : QSharedData {
     int fieldCount = 0;
     // The texts of the cells kept as text, as read or set, one after the other.
     QString texts = u"-traces"_qs;
-    // Each cell in 8 bytes, the table's largest part: the stored number of a cell kept as a plain
-    // number, or where the text of a cell kept as text lies (an empty one until it is set).
+    // Each cell in 8 bytes, the table's largest part: the Decimal of a cell kept as a plain number,
+    // or where the text of a cell kept as text lies (an empty one until it is set).
     std::vector<quint64, HugePageAllocator<quint64>> cells;
     std::vector<quint8> flags;
-    // A few cells in a hundred: the E-notation values, the detection limits and the numbers with
-    // more decimals than their column stores.
+    // A few cells in a hundred: the E-notation values and the detection limits.
     QHash<qsizetype, Numbers> numbers;
 
     Storage(int rows, int fields)
@@ -59,10 +193,11 @@ struct FoodTable::Storage : QSharedData {
         , cells(std::size_t(rows) * std::size_t(fields))
         , flags(cells.size())
     {
-        // Sized once for the complete table's share (some 9 %), rather than grown step by step.
+        // Sized once for the editions' share (some 3 % of the 2016 table's cells, 7 % of the 2020
+        // one's), rather than grown step by step.
         numbers.reserve(qsizetype(cells.size() / kNumbersShare));
     }
-    static constexpr std::size_t kNumbersShare = 10;
+    static constexpr std::size_t kNumbersShare = 12;
 
     // Where a cell sits in the vectors, or -1 for a cell outside the grid. Defined here so that it
     // is inlined: every read and every field stored asks for it.
@@ -74,7 +209,7 @@ struct FoodTable::Storage : QSharedData {
     }
 
     bool isPlainNumber(qsizetype i) const { return flags[i] & kPlainNumber; }
-    double number(qsizetype i) const { return std::bit_cast<double>(cells[i]); }
+    Decimal decimal(qsizetype i) const { return decimalOf(cells[i]); }
     // The text of a cell kept as text; empty for a plain number.
     QStringView text(qsizetype i) const
     {
@@ -84,15 +219,24 @@ struct FoodTable::Storage : QSharedData {
         return QStringView(texts).sliced(span.start, span.size);
     }
 
-    double storedNumber(qsizetype i) const { return isPlainNumber(i) ? number(i) : numbers.value(i).stored; }
-    ComponentValue storedValue(qsizetype i) const
+    // The number a plain number's column stores, as a count of its last place.
+    quint64 storedUnits(qsizetype i, int column) const { return ::storedUnits(decimal(i), placesKept(column)); }
+    double storedNumber(qsizetype i, int column) const
     {
-        return {ComponentValue::Kind((flags[i] >> kStoredKindShift) & kKindMask), storedNumber(i)};
+        if (!isPlainNumber(i))
+            return numbers.value(i).stored;
+        return double(storedUnits(i, column)) / TextRules::kPowersOfTen[placesKept(column)];
+    }
+    ComponentValue storedValue(qsizetype i, int column) const
+    {
+        return {ComponentValue::Kind((flags[i] >> kStoredKindShift) & kKindMask), storedNumber(i, column)};
     }
     ComponentValue fileValue(qsizetype i) const
     {
         const auto kind = ComponentValue::Kind(flags[i] & kKindMask);
-        return {kind, flags[i] & kInNumbers ? numbers.value(i).file : storedNumber(i)};
+        if (flags[i] & kInNumbers)
+            return {kind, numbers.value(i).file};
+        return {kind, isPlainNumber(i) ? valueOf(decimal(i)) : 0.0};
     }
 
     Span addText(QStringView text)
@@ -109,17 +253,12 @@ struct FoodTable::Storage : QSharedData {
         return {start, quint32(field.size())};
     }
 
-    // A plain number: the number its column stores, and the food file's own when it has more
-    // decimals.
-    void keepNumber(qsizetype i, double stored, double file)
+    // A plain number of a food file: its decimal gives both its numbers.
+    void keepDecimal(qsizetype i, Decimal decimal)
     {
         constexpr auto kNumber = quint8(ComponentValue::Kind::Number);
-        cells[i] = std::bit_cast<quint64>(stored);
+        cells[i] = cellOf(decimal);
         flags[i] = kPlainNumber | kNumber | kNumber << kStoredKindShift;
-        if (file != stored) {
-            flags[i] |= kInNumbers;
-            numbers[i].file = file;
-        }
     }
 
     // A cell kept as text: the header, the names and codes, and the component cells that are no
@@ -138,6 +277,11 @@ struct FoodTable::Storage : QSharedData {
             numbers[i] = {stored.number, file.number};
         }
     }
+
+    // A number the program worked out, `stored` being the number its column stores: kept as the
+    // decimal of its stored text, as a food file's would be, with the number itself beside it; a
+    // stored text no decimal writes (a sign, too many digits) is kept as text.
+    void keepComputedNumber(qsizetype i, int column, double stored, double computed);
 
     // The component fields kept as text, a few in a hundred: defined out of the class, so that it
     // stays out of the loop that stores the numbers.
@@ -170,73 +314,6 @@ int FoodTable::fieldCount() const
 
 namespace {
 
-// Places after the point of a column's pattern: what a plain number keeps of its decimals.
-int decimalsOfPattern(int column)
-{
-    const QStringView pattern = FoodTable::valuePattern(column);
-    const qsizetype point = pattern.indexOf(u'.');
-    return point < 0 ? 0 : int(pattern.size() - point - 1);
-}
-
-// The same, asked for every cell of a table, so worked out once per column.
-int decimalsKept(int column)
-{
-    static const auto kept = [] {
-        std::array<int, ComponentCatalogue::kFieldCount> places{};
-        for (int c = 0; c < int(places.size()); ++c)
-            places[c] = decimalsOfPattern(c);
-        return places;
-    }();
-    return column >= 0 && column < int(kept.size()) ? kept[column] : decimalsOfPattern(column);
-}
-
-// The numbers of a field of Latin digits with at most one point: the food file's own, and the one
-// stored, rounded to the decimals its column keeps, halves away from zero (the first digit dropped
-// decides), as its text through the pattern reads back.
-struct ReadNumber {
-    double stored;
-    double file;
-};
-
-// Worked on the digits themselves: with at most 15 of them the mantissa and the power of ten are
-// exact doubles, so their quotient is the nearest double to the decimal, as reading it gives.
-//
-// Read from `field` up to the field's end, a ";" or the end of the bytes, where `field` is left:
-// the number is read as the field is split. nullopt for any other field, which takes the general
-// way, `field` then left anywhere in it.
-std::optional<ReadNumber> readPlainNumber(const char*& field, const char* end, int kept)
-{
-    constexpr int kMostDigits = 15;
-    if (kept >= int(TextRules::kPowersOfTen.size()))
-        return std::nullopt;
-    const char* const start = field;
-    quint64 mantissa = 0; // wraps around past 19 digits, which are refused anyway
-    for (; field != end && unsigned(*field - '0') <= 9; ++field)
-        mantissa = mantissa * 10 + unsigned(*field - '0');
-    quint64 keptMantissa = mantissa;
-    int decimals = 0;
-    bool roundsUp = false;
-    const bool hasPoint = field != end && *field == '.';
-    if (hasPoint) {
-        for (++field; field != end && unsigned(*field - '0') <= 9; ++field) {
-            const unsigned digit = unsigned(*field - '0');
-            mantissa = mantissa * 10 + digit;
-            if (decimals < kept)
-                keptMantissa = keptMantissa * 10 + digit;
-            else if (decimals == kept)
-                roundsUp = digit >= 5;
-            ++decimals;
-        }
-    }
-    if (field != end && *field != ';')
-        return std::nullopt;
-    const qsizetype digits = (field - start) - (hasPoint ? 1 : 0);
-    if (digits == 0 || digits > kMostDigits)
-        return std::nullopt;
-    const double stored = double(keptMantissa + (roundsUp ? 1 : 0)) / TextRules::kPowersOfTen[std::min(decimals, kept)];
-    return ReadNumber{stored, double(mantissa) / TextRules::kPowersOfTen[decimals]};
-}
-
 // Markers fill a third of the complete table's component cells; handing out shared copies of
 // them spares one allocation per cell.
 QString sharedCopy(QStringView text)
@@ -258,20 +335,6 @@ const QString& storedZero(int column)
     if (zero == zeros.constEnd())
         zero = zeros.insert(column, TextRules::formatWithPattern(0.0, FoodTable::valuePattern(column)));
     return *zero;
-}
-
-// The pattern of each column of the complete table, worked out once for the many cells written
-// through it.
-const TextRules::DigitPattern& columnPattern(int column)
-{
-    static const auto patterns = [] {
-        std::array<TextRules::DigitPattern, ComponentCatalogue::kFieldCount> all;
-        for (int c = 0; c < int(all.size()); ++c)
-            all[c] = TextRules::DigitPattern(FoodTable::valuePattern(c));
-        return all;
-    }();
-    static const TextRules::DigitPattern beyond(FoodTable::valuePattern(ComponentCatalogue::kFieldCount));
-    return column >= 0 && column < int(patterns.size()) ? patterns[column] : beyond;
 }
 
 // Compared by hand: Qt's comparison is a call, for a third of the component fields.
@@ -304,8 +367,20 @@ QString FoodTable::cell(int row, int column) const
         return {};
     if (!d->isPlainNumber(i))
         return sharedCopy(d->text(i));
-    const double number = d->number(i);
-    return number == 0 ? storedZero(column) : columnPattern(column).text(number);
+    const quint64 units = d->storedUnits(i, column);
+    if (units == 0)
+        return storedZero(column);
+    std::array<char, TextRules::DigitPattern::kLongestText> digits;
+    const char* const end = columnPattern(column).writeUnits(digits.data(), units);
+    return QString::fromLatin1(digits.data(), end - digits.data());
+}
+
+char* FoodTable::writePlainNumber(int row, int column, char* out) const
+{
+    const qsizetype i = d->indexOf(row, column);
+    if (i < 0 || !d->isPlainNumber(i))
+        return nullptr;
+    return columnPattern(column).writeUnits(out, d->storedUnits(i, column));
 }
 
 QStringView FoodTable::textView(int row, int column) const
@@ -346,8 +421,9 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
         const char* const start = field;
         const qsizetype i = first + column;
         if (column >= firstComponent && column < storedFields) {
-            if (const std::optional<ReadNumber> number = readPlainNumber(field, end, decimalsKept(column))) {
-                storage->keepNumber(i, number->stored, number->file);
+            const std::optional<Decimal> decimal = readDecimal(field, end);
+            if (decimal && isStoredExactly(*decimal, placesKept(column))) {
+                storage->keepDecimal(i, *decimal);
                 if (field == end)
                     return column + 1;
                 ++field;
@@ -370,6 +446,23 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
     }
 }
 
+namespace {
+
+// The limit of a detection limit written "<", blanks and a plain number ("< 0.5"), most component
+// fields that are no plain number nor "-"; nullopt for any other field.
+std::optional<Decimal> readLimit(QByteArrayView field)
+{
+    if (!field.startsWith('<'))
+        return std::nullopt;
+    const char* limit = field.data() + 1;
+    const char* const end = field.data() + field.size();
+    while (limit != end && *limit == ' ')
+        ++limit;
+    return readDecimal(limit, end);
+}
+
+} // namespace
+
 // A component field that is no plain number nor "-": markers as read, any other text as
 // storedComponent gives it.
 void FoodTable::Storage::keepComponentField(qsizetype i, QByteArrayView field, int column)
@@ -377,6 +470,12 @@ void FoodTable::Storage::keepComponentField(qsizetype i, QByteArrayView field, i
     constexpr ComponentValue kTracesValue{ComponentValue::Kind::Traces, 0.0};
     if (field == "traces") {
         keepComponentText(i, kTraces, kTracesValue, kTracesValue);
+        return;
+    }
+    // Read as plain numbers are, which gives the value reading its text gives.
+    if (const std::optional<Decimal> limit = readLimit(field)) {
+        const ComponentValue below{ComponentValue::Kind::Below, valueOf(*limit)};
+        keepComponentText(i, addDecoded(field), below, below);
         return;
     }
     Span span = addDecoded(field);
@@ -428,10 +527,28 @@ void FoodTable::setValue(int row, int k, const ComponentValue& value)
         return;
     }
     case ComponentValue::Kind::Number:
-        storage.keepNumber(i,
-                           TextRules::leadingNumber(TextRules::formatWithPattern(value.number, valuePattern(column))),
-                           value.number);
+        storage.keepComputedNumber(
+            i, column, TextRules::leadingNumber(TextRules::formatWithPattern(value.number, valuePattern(column))),
+            value.number);
         return;
+    }
+}
+
+void FoodTable::Storage::keepComputedNumber(qsizetype i, int column, double stored, double computed)
+{
+    const QString text = columnPattern(column).text(stored);
+    const QByteArray digits = text.toLatin1();
+    const char* read = digits.constData();
+    const std::optional<Decimal> decimal = readDecimal(read, read + digits.size());
+    if (!decimal || !isStoredExactly(*decimal, placesKept(column))) {
+        constexpr auto kNumber = ComponentValue::Kind::Number;
+        keepComponentText(i, addText(text), {kNumber, stored}, {kNumber, computed});
+        return;
+    }
+    keepDecimal(i, *decimal);
+    if (computed != stored) {
+        flags[i] |= kInNumbers;
+        numbers[i].file = computed;
     }
 }
 
@@ -444,7 +561,7 @@ ComponentValue FoodTable::value(int row, int k) const
 ComponentValue FoodTable::storedValue(int row, int k) const
 {
     const qsizetype i = d->indexOf(row, ColumnMap::foodColumn(k));
-    return i < 0 ? ComponentValue{} : d->storedValue(i);
+    return i < 0 ? ComponentValue{} : d->storedValue(i, ColumnMap::foodColumn(k));
 }
 
 bool FoodTable::isPlainNumber(int row, int column) const
@@ -453,45 +570,9 @@ bool FoodTable::isPlainNumber(int row, int column) const
     return i >= 0 && d->isPlainNumber(i);
 }
 
-std::optional<double> FoodTable::plainNumber(int row, int column) const
-{
-    const qsizetype i = d->indexOf(row, column);
-    if (i < 0 || !d->isPlainNumber(i))
-        return std::nullopt;
-    return d->number(i);
-}
-
 QStringView FoodTable::valuePattern(int column)
 {
-    switch (column) {
-    case 24:
-        return u"0######.#0";
-    case 38:
-        return u"0#####.#0";
-    case 27:
-    case 47:
-    case 50:
-        return u"0####.#0";
-    case 25:
-    case 28:
-    case 32:
-    case 34:
-    case 40:
-    case 42:
-    case 44:
-    case 58:
-    case 59:
-    case 60:
-    case 62:
-        return u"0###.#0";
-    case 33:
-    case 35:
-    case 41:
-    case 63:
-        return u"0##.#0";
-    default:
-        return u"0#.#0";
-    }
+    return patternOf(column);
 }
 
 QString FoodTable::storedComponent(QStringView field, int column)
