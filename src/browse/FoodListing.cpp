@@ -174,6 +174,9 @@ void writeLines(const FoodTable& table, const QList<int>& rows, const std::funct
     constexpr qsizetype kPieceBytes = 32 * 1024;
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
     char* out = piece.data();
+    // Kept beside `out`: the bytes written could be the piece's own size, for all the compiler
+    // knows, so that every cell would read it again.
+    char* pieceEnd = out + piece.size();
     auto hand = [&] {
         write(QByteArrayView(piece.constData(), out - piece.constData()));
         out = piece.data();
@@ -181,12 +184,13 @@ void writeLines(const FoodTable& table, const QList<int>& rows, const std::funct
     // Room for a cell of `size` characters and the separator after it.
     auto makeRoom = [&](qsizetype size) {
         const qsizetype needed = 3 * size + 1;
-        if (piece.constData() + piece.size() - out > needed)
+        if (pieceEnd - out > needed)
             return;
         hand();
         if (needed >= piece.size())
             piece.resize(needed + 1);
         out = piece.data();
+        pieceEnd = out + piece.size();
     };
     auto copy = [&](QStringView cell) {
         makeRoom(cell.size());
