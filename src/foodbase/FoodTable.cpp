@@ -176,6 +176,51 @@ struct FoodTable::Storage : QSharedData {
         double file = 0;
     };
 
+    // The cells' Numbers in the order of the cells: a food file's cells are kept in that order, so
+    // that each comes at the end, where a hash cost more than all the plain numbers of its line.
+    class CellNumbers {
+    public:
+        void reserve(std::size_t count) { m_entries.reserve(count); }
+        // Those of a cell that has them.
+        Numbers of(qsizetype cell) const
+        {
+            const std::size_t at = place(cell);
+            return holds(at, cell) ? m_entries[at].numbers : Numbers{};
+        }
+        Numbers& operator[](qsizetype cell)
+        {
+            if (m_entries.empty() || m_entries.back().cell < cell)
+                return m_entries.emplace_back(Entry{cell, {}}).numbers;
+            const std::size_t at = place(cell);
+            if (!holds(at, cell))
+                m_entries.insert(m_entries.begin() + qsizetype(at), Entry{cell, {}});
+            return m_entries[at].numbers;
+        }
+        void remove(qsizetype cell)
+        {
+            const std::size_t at = place(cell);
+            if (holds(at, cell))
+                m_entries.erase(m_entries.begin() + qsizetype(at));
+        }
+
+    private:
+        struct Entry {
+            qsizetype cell = 0;
+            Numbers numbers;
+        };
+        // Where the entry of `cell` is, or would go.
+        std::size_t place(qsizetype cell) const
+        {
+            const auto entry =
+                std::lower_bound(m_entries.begin(), m_entries.end(), cell,
+                                 [](const Entry& entry, qsizetype wanted) { return entry.cell < wanted; });
+            return std::size_t(entry - m_entries.begin());
+        }
+        bool holds(std::size_t at, qsizetype cell) const { return at < m_entries.size() && m_entries[at].cell == cell; }
+
+        std::vector<Entry> m_entries;
+    };
+
     int rowCount = 0;
     int fieldCount = 0;
     // The texts of the cells kept as text, as read or set, one after the other.
@@ -185,7 +230,7 @@ struct FoodTable::Storage : QSharedData {
     std::vector<quint64, HugePageAllocator<quint64>> cells;
     std::vector<quint8> flags;
     // A few cells in a hundred: the E-notation values and the detection limits.
-    QHash<qsizetype, Numbers> numbers;
+    CellNumbers numbers;
 
     Storage(int rows, int fields)
         : rowCount(rows)
@@ -195,7 +240,7 @@ struct FoodTable::Storage : QSharedData {
     {
         // Sized once for the editions' share (some 3 % of the 2016 table's cells, 7 % of the 2020
         // one's), rather than grown step by step.
-        numbers.reserve(qsizetype(cells.size() / kNumbersShare));
+        numbers.reserve(cells.size() / kNumbersShare);
     }
     static constexpr std::size_t kNumbersShare = 12;
 
@@ -224,7 +269,7 @@ struct FoodTable::Storage : QSharedData {
     double storedNumber(qsizetype i, int column) const
     {
         if (!isPlainNumber(i))
-            return numbers.value(i).stored;
+            return flags[i] & kInNumbers ? numbers.of(i).stored : 0.0;
         return double(storedUnits(i, column)) / TextRules::kPowersOfTen[placesKept(column)];
     }
     ComponentValue storedValue(qsizetype i, int column) const
@@ -235,7 +280,7 @@ struct FoodTable::Storage : QSharedData {
     {
         const auto kind = ComponentValue::Kind(flags[i] & kKindMask);
         if (flags[i] & kInNumbers)
-            return {kind, numbers.value(i).file};
+            return {kind, numbers.of(i).file};
         return {kind, isPlainNumber(i) ? valueOf(decimal(i)) : 0.0};
     }
 
@@ -276,6 +321,18 @@ struct FoodTable::Storage : QSharedData {
             flags[i] |= kInNumbers;
             numbers[i] = {stored.number, file.number};
         }
+    }
+
+    // A field of the header or a name or code: the group's code and name, the same on every row of
+    // the group, share the text of the row above.
+    void keepIdentityField(qsizetype i, QByteArrayView field)
+    {
+        const qsizetype above = i - fieldCount;
+        if (above >= 0 && Cp1252::decodesTo(field, text(above)))
+            cells[i] = cells[above];
+        else
+            cells[i] = std::bit_cast<quint64>(addDecoded(field));
+        flags[i] = 0;
     }
 
     // A number the program worked out, `stored` being the number its column stores: kept as the
@@ -435,7 +492,7 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
         if (field == end && !FieldSplit::isLastPieceAField(text, column))
             return column;
         if (column < firstComponent)
-            storage->keepText(i, storage->addDecoded(text));
+            storage->keepIdentityField(i, text);
         else if (column < storedFields && isDash(text))
             storage->keepComponentText(i, Storage::kDash, {}, {});
         else if (column < storedFields)
