@@ -36,13 +36,15 @@ Decimal decimalOf(quint64 cell)
 }
 
 // With at most 15 digits, the digits and the powers of ten are exact doubles, so their quotient is
-// the nearest double to the decimal, as reading its text gives.
+// the nearest double to the decimal, as reading its text gives; so is the number a column stores,
+// once it has 15 digits at most with the places the column keeps.
 constexpr int kMostDigits = 15;
 
-// A field of Latin digits with at most one point and at most 15 digits, read from `field` up to
-// the field's end (a ";" or `end`), where `field` is left: the number is read as the line is
-// split. nullopt for any other field, `field` then left anywhere in it.
-inline std::optional<Decimal> readDecimal(const char*& field, const char* end)
+// A field of Latin digits with at most one point, read from `field` up to the field's end (a ";"
+// or `end`), where `field` is left: the number is read as the line is split. It has at most 15
+// digits, and as many once written with `kept` places. nullopt for any other field, `field` then
+// left anywhere in it.
+inline std::optional<Decimal> readDecimal(const char*& field, const char* end, int kept)
 {
     // Read through a copy of `field`: the bytes read could be `field` itself, for all the compiler
     // knows, so that it would be written back at every byte.
@@ -62,10 +64,11 @@ inline std::optional<Decimal> readDecimal(const char*& field, const char* end)
     field = at;
     if (at != end && *at != ';')
         return std::nullopt;
-    const qsizetype count = (at - start) - (point ? 1 : 0);
-    if (count == 0 || count > kMostDigits)
+    const int places = point ? int(at - point - 1) : 0;
+    const int count = int(at - start) - (point ? 1 : 0);
+    if (count == 0 || count + std::max(kept - places, 0) > kMostDigits)
         return std::nullopt;
-    return Decimal{digits, point ? int(at - point - 1) : 0};
+    return Decimal{digits, places};
 }
 
 double valueOf(Decimal decimal)
@@ -73,18 +76,8 @@ double valueOf(Decimal decimal)
     return double(decimal.digits) / TextRules::kPowersOfTen[decimal.places];
 }
 
-// Whether the number a column keeping `kept` places stores of `decimal` stays within 15 digits,
-// so that it is exact as a count of its last place.
-bool isStoredExactly(Decimal decimal, int kept)
-{
-    if (kept > kMostDigits)
-        return false;
-    return decimal.places >= kept ||
-           decimal.digits < TextRules::kWholePowersOfTen[kMostDigits - (kept - decimal.places)];
-}
-
-// The number a column keeping `kept` places stores of a decimal isStoredExactly takes, as a count
-// of its last place: rounded halves away from zero, the first digit dropped deciding.
+// The number a column keeping `kept` places stores of a decimal read with them, as a count of
+// its last place: rounded halves away from zero, the first digit dropped deciding.
 quint64 storedUnits(Decimal decimal, int kept)
 {
     if (decimal.places <= kept)
@@ -478,8 +471,7 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
         const char* const start = field;
         const qsizetype i = first + column;
         if (column >= firstComponent && column < storedFields) {
-            const std::optional<Decimal> decimal = readDecimal(field, end);
-            if (decimal && isStoredExactly(*decimal, placesKept(column))) {
+            if (const std::optional<Decimal> decimal = readDecimal(field, end, placesKept(column))) {
                 storage->keepDecimal(i, *decimal);
                 if (field == end)
                     return column + 1;
@@ -515,7 +507,7 @@ std::optional<Decimal> readLimit(QByteArrayView field)
     const char* const end = field.data() + field.size();
     while (limit != end && *limit == ' ')
         ++limit;
-    return readDecimal(limit, end);
+    return readDecimal(limit, end, 0);
 }
 
 } // namespace
@@ -596,8 +588,8 @@ void FoodTable::Storage::keepComputedNumber(qsizetype i, int column, double stor
     const QString text = columnPattern(column).text(stored);
     const QByteArray digits = text.toLatin1();
     const char* read = digits.constData();
-    const std::optional<Decimal> decimal = readDecimal(read, read + digits.size());
-    if (!decimal || !isStoredExactly(*decimal, placesKept(column))) {
+    const std::optional<Decimal> decimal = readDecimal(read, read + digits.size(), placesKept(column));
+    if (!decimal) {
         constexpr auto kNumber = ComponentValue::Kind::Number;
         keepComponentText(i, addText(text), {kNumber, stored}, {kNumber, computed});
         return;

@@ -369,6 +369,36 @@ char* DigitPattern::write(char* out, double value) const
     return writeUnits(out, *n);
 }
 
+namespace {
+
+// The digits of every number below a hundred: a number written two digits at a time waits for
+// half as many divisions, one after the other, which writing a table's numbers mostly is.
+constexpr auto kDigitPairs = [] {
+    std::array<std::array<char, 2>, 100> pairs{};
+    for (int n = 0; n < 100; ++n)
+        pairs[n] = {char('0' + n / 10), char('0' + n % 10)};
+    return pairs;
+}();
+
+// Writes the last `count` digits of `value` so that they end at `end`; gives the digits left.
+quint64 writeLastDigits(char* end, quint64 value, int count)
+{
+    for (; count >= 2; count -= 2) {
+        const std::array<char, 2>& pair = kDigitPairs[value % 100];
+        value /= 100;
+        end -= 2;
+        end[0] = pair[0];
+        end[1] = pair[1];
+    }
+    if (count == 1) {
+        *--end = char('0' + value % 10);
+        value /= 10;
+    }
+    return value;
+}
+
+} // namespace
+
 char* DigitPattern::writeUnits(char* out, quint64 units) const
 {
     // Taken out of the shape first: a write through `out` could change it, for all the compiler
@@ -383,20 +413,18 @@ char* DigitPattern::writeUnits(char* out, quint64 units) const
     }
     // The integer part without its leading zeros, padded to the pattern's with zeros: 0 has no
     // digit of its own.
-    int digitCount = shape.minIntegerDigits + decimalLength;
-    while (digitCount < int(kWholePowersOfTen.size()) && units >= kWholePowersOfTen[digitCount])
-        ++digitCount;
+    int integerLength = shape.minIntegerDigits;
+    while (integerLength + decimalLength < int(kWholePowersOfTen.size()) &&
+           units >= kWholePowersOfTen[integerLength + decimalLength])
+        ++integerLength;
 
-    // Written from the last place, the point where the decimals end.
-    char* const end = out + digitCount + (shape.hasPoint ? 1 : 0);
-    char* digit = end;
-    for (int place = 0; place < digitCount; ++place, units /= 10) {
-        if (place == decimalLength && shape.hasPoint)
-            *--digit = '.';
-        *--digit = char('0' + units % 10);
-    }
-    if (digitCount == decimalLength && shape.hasPoint)
-        *--digit = '.';
+    // Written from the last place.
+    char* const integerEnd = out + integerLength;
+    char* const end = shape.hasPoint ? integerEnd + 1 + decimalLength : integerEnd;
+    const quint64 integerPart = writeLastDigits(end, units, decimalLength);
+    if (shape.hasPoint)
+        *integerEnd = '.';
+    writeLastDigits(integerEnd, integerPart, integerLength);
     return end;
 }
 
