@@ -387,10 +387,11 @@ const QString& storedZero(int column)
     return *zero;
 }
 
-// Compared by hand: Qt's comparison is a call, for a third of the component fields.
-bool isDash(QByteArrayView field)
+// Whether the field at `field` is "-", a third of the component fields: looked at before any
+// other reading.
+bool isDashField(const char* field, const char* end)
 {
-    return field.size() == 1 && field.front() == '-';
+    return field != end && *field == '-' && (field + 1 == end || field[1] == ';');
 }
 
 bool containsExponentMark(QStringView field)
@@ -470,25 +471,23 @@ int FoodTable::storeReadLine(int row, QByteArrayView line)
     for (int column = 0;; ++column) {
         const char* const start = field;
         const qsizetype i = first + column;
-        if (column >= firstComponent && column < storedFields) {
-            if (const std::optional<Decimal> decimal = readDecimal(field, end, placesKept(column))) {
-                storage->keepDecimal(i, *decimal);
-                if (field == end)
-                    return column + 1;
-                ++field;
-                continue;
-            }
-        }
-        field = std::find(field, end, ';');
-        const QByteArrayView text(start, field);
-        if (field == end && !FieldSplit::isLastPieceAField(text, column))
-            return column;
-        if (column < firstComponent)
-            storage->keepIdentityField(i, text);
-        else if (column < storedFields && isDash(text))
+        const bool isStoredComponent = column >= firstComponent && column < storedFields;
+        if (isStoredComponent && isDashField(field, end)) {
             storage->keepComponentText(i, Storage::kDash, {}, {});
-        else if (column < storedFields)
-            storage->keepComponentField(i, text, column);
+            ++field;
+        } else if (const std::optional<Decimal> decimal =
+                       isStoredComponent ? readDecimal(field, end, placesKept(column)) : std::nullopt) {
+            storage->keepDecimal(i, *decimal);
+        } else {
+            field = std::find(field, end, ';');
+            const QByteArrayView text(start, field);
+            if (field == end && !FieldSplit::isLastPieceAField(text, column))
+                return column;
+            if (column < firstComponent)
+                storage->keepIdentityField(i, text);
+            else if (column < storedFields)
+                storage->keepComponentField(i, text, column);
+        }
         if (field == end)
             return column + 1;
         ++field;
