@@ -82,7 +82,11 @@ quint64 storedUnits(Decimal decimal, int kept)
 {
     if (decimal.places <= kept)
         return decimal.digits * TextRules::kWholePowersOfTen[kept - decimal.places];
-    const quint64 withFirstDropped = decimal.digits / TextRules::kWholePowersOfTen[decimal.places - kept - 1];
+    // Divided by ten place by place, which the compiler makes multiplications: most numbers with
+    // more places than their column have one more, and divide by nothing before the rounding.
+    quint64 withFirstDropped = decimal.digits;
+    for (int place = decimal.places - kept - 1; place > 0; --place)
+        withFirstDropped /= 10;
     return withFirstDropped / 10 + (withFirstDropped % 10 >= 5 ? 1 : 0);
 }
 
