@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <vector>
 
 namespace FoodListing {
 
@@ -166,18 +165,18 @@ char* writeUtf8(char* out, QStringView text)
 
 void writeLines(const FoodTable& table, const QList<int>& rows, const std::function<void(QByteArrayView)>& write)
 {
-    // Written straight into the bytes, each column's pattern worked out once: the whole table made
-    // as cells, then as text, cost twice the work of its digits. The bytes go in pieces that stay
-    // in the cache, rather than in one block of a megabyte the kernel must first hand over.
+    // Written straight into the bytes, plain numbers by the table itself: the whole table made as
+    // cells, then as text, cost twice the work of its digits. The bytes go in pieces that stay in
+    // the cache, rather than in one block of a megabyte the kernel must first hand over.
     const int firstComponent = ColumnMap::foodColumn(1);
     const int fieldCount = table.fieldCount();
-    std::vector<TextRules::DigitPattern> patterns;
-    for (int column = 0; column < fieldCount; ++column)
-        patterns.emplace_back(FoodTable::valuePattern(column));
 
     constexpr qsizetype kPieceBytes = 32 * 1024;
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
     char* out = piece.data();
+    // Kept beside `out`: the bytes written could be the piece's own size, for all the compiler
+    // knows, so that every cell would read it again.
+    char* pieceEnd = out + piece.size();
     auto hand = [&] {
         write(QByteArrayView(piece.constData(), out - piece.constData()));
         out = piece.data();
@@ -185,12 +184,13 @@ void writeLines(const FoodTable& table, const QList<int>& rows, const std::funct
     // Room for a cell of `size` characters and the separator after it.
     auto makeRoom = [&](qsizetype size) {
         const qsizetype needed = 3 * size + 1;
-        if (piece.constData() + piece.size() - out > needed)
+        if (pieceEnd - out > needed)
             return;
         hand();
         if (needed >= piece.size())
             piece.resize(needed + 1);
         out = piece.data();
+        pieceEnd = out + piece.size();
     };
     auto copy = [&](QStringView cell) {
         makeRoom(cell.size());
@@ -200,12 +200,12 @@ void writeLines(const FoodTable& table, const QList<int>& rows, const std::funct
         for (int column = 0; column < fieldCount; ++column) {
             if (column > 0)
                 *out++ = '\t'; // every makeRoom leaves a byte for it
-            const std::optional<double> number =
-                column < firstComponent ? std::nullopt : table.plainNumber(row, column);
-            if (number) {
+            if (column >= firstComponent) {
                 makeRoom(TextRules::DigitPattern::kLongestText);
-                out = patterns[column].write(out, *number);
-                continue;
+                if (char* const end = table.writePlainNumber(row, column, out)) {
+                    out = end;
+                    continue;
+                }
             }
             const QStringView text = table.textView(row, column);
             if (column < firstComponent || TextRules::isShownAsStored(text))

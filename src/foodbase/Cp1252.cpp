@@ -73,6 +73,17 @@ void appendDecoded(QString& text, QByteArrayView bytes)
     writeDecoded(bytes, text.data() + start);
 }
 
+bool decodesTo(QByteArrayView bytes, QStringView text)
+{
+    if (bytes.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (toUnicode(static_cast<unsigned char>(bytes[i])) != text[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 QByteArray encode(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);

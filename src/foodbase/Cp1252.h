@@ -9,6 +9,8 @@ namespace Cp1252 {
 QString decode(QByteArrayView bytes);
 // The same, added at the end of `text`.
 void appendDecoded(QString& text, QByteArrayView bytes);
+// Whether `bytes` decode to `text`, without decoding them.
+bool decodesTo(QByteArrayView bytes, QStringView text);
 
 // Characters that Windows-1252 cannot hold are written as "?" so that a file never gets a
 // byte that reads back as something else.

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace FoodFileWriter {
 
@@ -32,9 +31,6 @@ QByteArray bytes(const FoodTable& table, const QList<int>& rows)
 
 QByteArray bytes(const QStringList& header, const FoodTable& table, const QList<int>& rows, CellForm form)
 {
-    std::vector<TextRules::DigitPattern> patterns;
-    for (int column = 0; column < table.fieldCount(); ++column)
-        patterns.emplace_back(FoodTable::valuePattern(column));
     // A row shorter than the header ends with empty cells.
     const int cellCount = std::max(table.fieldCount(), int(header.size()));
     const int firstComponent = ColumnMap::foodColumn(1);
@@ -43,11 +39,11 @@ QByteArray bytes(const QStringList& header, const FoodTable& table, const QList<
     std::array<char, TextRules::DigitPattern::kLongestText> digits;
     for (int row : rows) {
         for (int column = 0; column < cellCount; ++column) {
-            const std::optional<double> number =
-                column < firstComponent ? std::nullopt : table.plainNumber(row, column);
+            const char* const number =
+                column < firstComponent ? nullptr : table.writePlainNumber(row, column, digits.data());
             const QStringView cell = table.textView(row, column);
             if (number)
-                text += QLatin1StringView(digits.data(), patterns[column].write(digits.data(), *number));
+                text += QLatin1StringView(digits.data(), number);
             else if (form == CellForm::Shown && column >= firstComponent && !TextRules::isShownAsStored(cell))
                 text += TextRules::displayValue(cell.toString());
             else

@@ -7,9 +7,10 @@
 // condition search and the diet rules read it.
 //
 // The complete table holds some 170,000 cells, most of them plain numbers: each cell is kept as
-// its number or as a view of its text in one buffer, with its kinds in one byte, and the text of
-// a plain number is only made, through its column's pattern, when someone asks for it. Copies
-// share their storage until one of them is changed.
+// the decimal the food file writes (its digits and its places, which give both its values
+// exactly) or as a view of its text in one buffer, with its kinds in one byte, and the text of a
+// plain number is only made, through its column's pattern, when someone asks for it. Copies share
+// their storage until one of them is changed.
 #pragma once
 
 #include "foodbase/ComponentValue.h"
@@ -17,8 +18,6 @@
 #include <QByteArrayView>
 #include <QSharedDataPointer>
 #include <QString>
-
-#include <optional>
 
 class FoodTable {
 public:
@@ -67,8 +66,10 @@ public:
     // Whether a cell is kept as a plain number, whose text is its stored number through the
     // column's pattern.
     bool isPlainNumber(int row, int column) const;
-    // The stored number of a cell kept as a plain number; nullopt for any other cell.
-    std::optional<double> plainNumber(int row, int column) const;
+    // Writes the text of a cell kept as a plain number at `out`, which has room for
+    // TextRules::DigitPattern::kLongestText bytes: the bytes (ASCII) of cell(row, column), made
+    // without a string. Gives their end; nullptr, writing nothing, for any other cell.
+    char* writePlainNumber(int row, int column, char* out) const;
 
     // The digit pattern plain numbers of a component column are stored with.
     static QStringView valuePattern(int column);

@@ -15,10 +15,6 @@ namespace {
 // NaN): the table's own mark for a missing value, never the digits routine's "inf" or "nan".
 const QString kNotFinite = u"-"_qs;
 
-// Patterns of the program have a handful of positions; more are not honoured, which keeps every
-// text below a few hundred characters.
-constexpr int kMostPatternPositions = 30;
-
 // A composition value's E-notation exponent stays within a few dozen places; beyond that, or in a
 // cell longer than a value can be, the display rule shows the cell as stored.
 constexpr double kLargestShownExponent = 40;
@@ -154,30 +150,6 @@ Rounded roundToDecimals(const SignificantDigits& d, int decimals)
 }
 
 using PatternShape = DigitPattern::Shape;
-
-PatternShape shapeOf(QStringView pattern)
-{
-    PatternShape shape;
-    int integerPositions = 0;
-    int firstZero = -1;
-    for (QChar ch : pattern) {
-        if (ch == u'.') {
-            shape.hasPoint = true;
-        } else if (shape.hasPoint) {
-            ++shape.decimals;
-            if (ch == u'0')
-                shape.requiredDecimals = shape.decimals;
-        } else {
-            if (ch == u'0' && firstZero < 0)
-                firstZero = integerPositions;
-            ++integerPositions;
-        }
-    }
-    shape.minIntegerDigits = std::min(firstZero < 0 ? 0 : integerPositions - firstZero, kMostPatternPositions);
-    shape.decimals = std::min(shape.decimals, kMostPatternPositions);
-    shape.requiredDecimals = std::min(shape.requiredDecimals, kMostPatternPositions);
-    return shape;
-}
 
 // The integer n, below 10^15, of which |value| is the double nearest to n / 10^decimals, as the
 // numbers read from a food file are; nullopt for any other value. Any decimal of at most 15
@@ -376,10 +348,6 @@ QString formatWithPattern(double value, QStringView pattern)
     return DigitPattern(pattern).text(value);
 }
 
-DigitPattern::DigitPattern(QStringView pattern)
-    : m_shape(shapeOf(pattern))
-{}
-
 QString DigitPattern::text(double value) const
 {
     if (!std::isfinite(value))
@@ -396,37 +364,68 @@ char* DigitPattern::write(char* out, double value) const
     const std::optional<quint64> n = scaledInteger(value, m_shape.decimals);
     if (!n)
         return writeRounded(out, roundedFor(value, m_shape), m_shape, value < 0);
-    // The digits of the scaled integer written where they go, as writeRounded would place them:
-    // the integer part without its leading zeros, padded to the pattern's, then the decimals the
-    // pattern keeps.
-    // The food table's two decimals by a constant, which the compiler turns into multiplications.
-    constexpr quint64 kHundred = 100;
-    const auto scale = m_shape.decimals == 2 ? kHundred : quint64(kPowersOfTen[m_shape.decimals]);
-    const quint64 integerPart = m_shape.decimals == 2 ? *n / kHundred : *n / scale;
-    quint64 decimalPart = m_shape.decimals == 2 ? *n % kHundred : *n % scale;
     if (value < 0)
         *out++ = '-';
-    char integerDigits[20];
-    const int integerLength =
-        integerPart == 0 ? 0 : int(std::to_chars(integerDigits, integerDigits + 20, integerPart).ptr - integerDigits);
-    out = std::fill_n(out, std::max(m_shape.minIntegerDigits - integerLength, 0), '0');
-    out = std::copy_n(integerDigits, integerLength, out);
-    if (!m_shape.hasPoint)
-        return out;
-    *out++ = '.';
-    int decimalLength = m_shape.decimals;
-    while (decimalLength > m_shape.requiredDecimals && decimalPart % 10 == 0) {
-        decimalPart /= 10;
+    return writeUnits(out, *n);
+}
+
+namespace {
+
+// The digits of every number below a hundred: a number written two digits at a time waits for
+// half as many divisions, one after the other, which writing a table's numbers mostly is.
+constexpr auto kDigitPairs = [] {
+    std::array<std::array<char, 2>, 100> pairs{};
+    for (int n = 0; n < 100; ++n)
+        pairs[n] = {char('0' + n / 10), char('0' + n % 10)};
+    return pairs;
+}();
+
+// Writes the last `count` digits of `value` so that they end at `end`; gives the digits left.
+quint64 writeLastDigits(char* end, quint64 value, int count)
+{
+    for (; count >= 2; count -= 2) {
+        const std::array<char, 2>& pair = kDigitPairs[value % 100];
+        value /= 100;
+        end -= 2;
+        end[0] = pair[0];
+        end[1] = pair[1];
+    }
+    if (count == 1) {
+        *--end = char('0' + value % 10);
+        value /= 10;
+    }
+    return value;
+}
+
+} // namespace
+
+char* DigitPattern::writeUnits(char* out, quint64 units) const
+{
+    // Taken out of the shape first: a write through `out` could change it, for all the compiler
+    // knows, so that each use would read it again.
+    const Shape shape = m_shape;
+    // The rightmost zeros the pattern does not ask for are dropped: `units` then counts the last
+    // place written.
+    int decimalLength = shape.decimals;
+    while (decimalLength > shape.requiredDecimals && units % 10 == 0) {
+        units /= 10;
         --decimalLength;
     }
-    if (decimalLength == 2) { // the food table's cells, by constants
-        out[0] = char('0' + decimalPart / 10);
-        out[1] = char('0' + decimalPart % 10);
-        return out + 2;
-    }
-    for (int i = decimalLength - 1; i >= 0; --i, decimalPart /= 10)
-        out[i] = char('0' + decimalPart % 10);
-    return out + decimalLength;
+    // The integer part without its leading zeros, padded to the pattern's with zeros: 0 has no
+    // digit of its own.
+    int integerLength = shape.minIntegerDigits;
+    while (integerLength + decimalLength < int(kWholePowersOfTen.size()) &&
+           units >= kWholePowersOfTen[integerLength + decimalLength])
+        ++integerLength;
+
+    // Written from the last place.
+    char* const integerEnd = out + integerLength;
+    char* const end = shape.hasPoint ? integerEnd + 1 + decimalLength : integerEnd;
+    const quint64 integerPart = writeLastDigits(end, units, decimalLength);
+    if (shape.hasPoint)
+        *integerEnd = '.';
+    writeLastDigits(integerEnd, integerPart, integerLength);
+    return end;
 }
 
 QString significantText(double value, int digits)
@@ -440,7 +439,7 @@ QString significantText(double value, int digits)
     const SignificantDigits d = digitsOf(value);
     PatternShape shape;
     shape.minIntegerDigits = 1;
-    shape.decimals = std::clamp(digits - 1 - d.exponent, 0, kMostPatternPositions);
+    shape.decimals = std::clamp(digits - 1 - d.exponent, 0, DigitPattern::kMostPositions);
     shape.hasPoint = shape.decimals > 0;
     QString text = formatDigits(d, shape);
     // Decimals that round to zeros leave their point behind: 99.96 with three digits is "100".
@@ -452,7 +451,7 @@ QString significantText(double value, int digits)
 QString formatWithPattern(QStringView text, QStringView pattern)
 {
     if (const auto digits = digitsOfPlainText(text))
-        return formatDigits(*digits, shapeOf(pattern));
+        return formatDigits(*digits, DigitPattern::shapeOf(pattern));
     return isNumber(text) ? formatWithPattern(leadingNumber(text), pattern) : text.toString();
 }
 

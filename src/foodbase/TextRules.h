@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace TextRules {
@@ -11,6 +12,16 @@ namespace TextRules {
 // The powers of ten a double holds exactly, for numbers worked out from their decimal digits.
 inline constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// Those a quint64 holds, for the digits of a whole number.
+inline constexpr std::array<quint64, 20> kWholePowersOfTen = [] {
+    std::array<quint64, 20> powers{};
+    quint64 power = 1;
+    for (quint64& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // Value of the decimal number a text starts with (blanks inside it are skipped, "E" or "D"
 // exponents accepted); 0 when the text starts with no number.
@@ -38,13 +49,49 @@ public:
         int requiredDecimals = 0; // positions up to the rightmost "0" after the point
     };
 
-    explicit DigitPattern(QStringView pattern = u"0");
+    // Patterns of the program have a handful of positions; more are not honoured, which keeps
+    // every text below a few hundred characters.
+    static constexpr int kMostPositions = 30;
     // The most characters a text through a pattern takes.
     static constexpr int kLongestText = 420;
+
+    // Worked out by the compiler where the pattern is known then, as a table's columns are.
+    constexpr explicit DigitPattern(QStringView pattern = u"0")
+        : m_shape(shapeOf(pattern))
+    {}
+    static constexpr Shape shapeOf(QStringView pattern)
+    {
+        Shape shape;
+        int integerPositions = 0;
+        int firstZero = -1;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const QChar ch = pattern[i];
+            if (ch == u'.') {
+                shape.hasPoint = true;
+            } else if (shape.hasPoint) {
+                ++shape.decimals;
+                if (ch == u'0')
+                    shape.requiredDecimals = shape.decimals;
+            } else {
+                if (ch == u'0' && firstZero < 0)
+                    firstZero = integerPositions;
+                ++integerPositions;
+            }
+        }
+        shape.minIntegerDigits = std::min(firstZero < 0 ? 0 : integerPositions - firstZero, kMostPositions);
+        shape.decimals = std::min(shape.decimals, kMostPositions);
+        shape.requiredDecimals = std::min(shape.requiredDecimals, kMostPositions);
+        return shape;
+    }
 
     QString text(double value) const;
     // Writes the text's bytes (ASCII) at `out`, which has room for kLongestText; gives their end.
     char* write(char* out, double value) const;
+    // The same for a number given as a whole count of the pattern's last decimal place (1250 for
+    // 12.5 through "0#.#0"), as a table keeps its numbers: no double to take apart.
+    char* writeUnits(char* out, quint64 units) const;
+    // The places after the point the pattern writes.
+    int decimals() const { return m_shape.decimals; }
 
 private:
     Shape m_shape;

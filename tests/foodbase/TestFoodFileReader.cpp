@@ -1,3 +1,4 @@
+#include "foodbase/ComponentCatalogue.h"
 #include "foodbase/Cp1252.h"
 #include "foodbase/FoodFileReader.h"
 #include "foodbase/FoodFileWriter.h"
@@ -51,6 +52,9 @@ private Q_SLOTS:
     void goldenFileReadsAndWritesBack();
     void writerCompletesShortRows();
     void rowsWrittenFromValuesHaveTheBytesOfTheirTexts();
+    void valuesSetByTheProgram_data();
+    void valuesSetByTheProgram();
+    void rowsOfAGroupKeepTheirOwnTexts();
 
 private:
     std::optional<FoodTable> readBytes(const QByteArray& bytes, FoodFileError* error = nullptr);
@@ -378,6 +382,70 @@ void TestFoodFileReader::rowsWrittenFromValuesHaveTheBytesOfTheirTexts()
     QVERIFY(shown != stored);
     QCOMPARE(FoodFileWriter::bytes(*table, rows), Cp1252::encode(stored));
     QCOMPARE(FoodFileWriter::bytes(header, *table, rows, FoodFileWriter::CellForm::Shown), Cp1252::encode(shown));
+}
+
+void TestFoodFileReader::valuesSetByTheProgram_data()
+{
+    // A number the program worked out, kept at full precision beside the text its column stores.
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("stored");
+    QTest::addRow("more places") << 2.345678 << "02.35";
+    QTest::addRow("half up") << 0.125 << "00.13";
+    QTest::addRow("zero") << 0.0 << "00.00";
+    QTest::addRow("negative") << -3.5 << "-03.50";
+    QTest::addRow("beyond fifteen digits") << 1e16 << "10000000000000000.00";
+}
+
+void TestFoodFileReader::valuesSetByTheProgram()
+{
+    QFETCH(double, number);
+    QFETCH(QString, stored);
+    // Detection limits everywhere: the cell set sits between cells that hold numbers of their own.
+    const QString limit = u"< 0.5"_qs;
+    std::optional<FoodTable> table = readBytes(foodFileBytes(
+        {headerLine(), foodLine(u"1"_qs, u"G"_qs, u"1"_qs, u"A"_qs, limit),
+         foodLine(u"1"_qs, u"G"_qs, u"2"_qs, u"B"_qs, limit), foodLine(u"1"_qs, u"G"_qs, u"3"_qs, u"C"_qs, limit)}));
+    QVERIFY(table);
+    const auto othersAreAsRead = [&] {
+        for (int row = 1; row <= 3; ++row) {
+            for (int k = 1; k <= ComponentCatalogue::kComponentCount; ++k) {
+                if ((row != 2 || k != 7) &&
+                    (table->cell(row, k + 3) != limit || table->value(row, k) != ComponentValue{Kind::Below, 0.5}))
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    table->setValue(2, 7, {Kind::Number, number});
+    QCOMPARE(table->cell(2, 10), stored);
+    QCOMPARE(table->value(2, 7), (ComponentValue{Kind::Number, number}));
+    QCOMPARE(table->storedValue(2, 7), ComponentValue::ofStoredText(stored));
+    QVERIFY(othersAreAsRead());
+
+    // Set again from a text, the cell keeps nothing of the number.
+    table->setCell(2, 10, u"< 2");
+    QCOMPARE(table->value(2, 7), (ComponentValue{Kind::Below, 2.0}));
+    QCOMPARE(table->storedValue(2, 7), (ComponentValue{Kind::Below, 2.0}));
+    QVERIFY(othersAreAsRead());
+}
+
+void TestFoodFileReader::rowsOfAGroupKeepTheirOwnTexts()
+{
+    // A row read with the group of the row above shares its text; each row's stays its own.
+    const QStringList groups = {u"Laits"_qs, u"Laits"_qs, u"Lait"_qs, u"Laits"_qs, u"Laits "_qs};
+    QStringList lines = {headerLine()};
+    for (const QString& group : groups)
+        lines << foodLine(u"1"_qs, group, QString::number(lines.size()), u"Lait"_qs);
+    std::optional<FoodTable> table = readBytes(foodFileBytes(lines));
+    QVERIFY(table);
+    for (int row = 1; row <= groups.size(); ++row)
+        QCOMPARE(table->groupName(row), groups[row - 1]);
+    table->setCell(2, 1, u"Yaourts");
+    QCOMPARE(table->groupName(1), u"Laits"_qs);
+    QCOMPARE(table->groupName(2), u"Yaourts"_qs);
+    QCOMPARE(table->groupName(4), u"Laits"_qs);
+    QCOMPARE(table->foodName(2), u"Lait"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestFoodFileReader)

@@ -242,14 +242,19 @@ void TestTextRules::formatWithPatternWritesFifteenDigits()
                 values << value << std::nextafter(value, 0.0) << std::nextafter(value, 1e15);
         }
     }
+    std::array<char, TextRules::DigitPattern::kLongestText> bytes;
     for (const QString& pattern : patterns) {
+        const TextRules::DigitPattern digitPattern(pattern);
         for (const double value : std::as_const(values)) {
             for (const double signedValue : {value, -value}) {
                 const QString expected = fifteenDigitsThroughPattern(signedValue, pattern);
                 const QString actual = TextRules::formatWithPattern(signedValue, pattern);
-                if (actual != expected) {
-                    QFAIL(qPrintable(u"%1 through %2: %3 instead of %4"_qs.arg(signedValue, 0, 'g', 17)
-                                         .arg(pattern, actual, expected)));
+                // Written straight into bytes, most of them from the count of the last place.
+                const char* end = digitPattern.write(bytes.data(), signedValue);
+                const QString written = QString::fromLatin1(bytes.data(), end - bytes.data());
+                if (actual != expected || written != expected) {
+                    QFAIL(qPrintable(u"%1 through %2: %3 (written %4) instead of %5"_qs.arg(signedValue, 0, 'g', 17)
+                                         .arg(pattern, actual, written, expected)));
                 }
             }
         }
