@@ -90,7 +90,7 @@ quint64 storedUnits(Decimal decimal, int kept)
     return withFirstDropped / 10 + (withFirstDropped % 10 >= 5 ? 1 : 0);
 }
 
-// The digit pattern of each column, as FoodTable::valuePattern gives it.
+// The digit pattern of each column: what FoodTable::valuePattern answers.
 constexpr QStringView patternOf(int column)
 {
     switch (column) {
