@@ -82,6 +82,15 @@ Edition inUse(const AppFolder& folder)
     return ciqual2016();
 }
 
+Edition remembered(const AppFolder& folder)
+{
+    const QString name = rememberedName(folder);
+    const Edition edition = inUse(folder);
+    // A name with a folder in it (a choice file edited by hand) names no file of "Editions".
+    const bool fileName = !name.contains(u'/') && !name.contains(u'\\');
+    return name.isEmpty() || edition.name == name || !fileName ? edition : imported(folder, name);
+}
+
 QString choose(const AppFolder& folder, const Edition& edition)
 {
     return TextFile::writeAtomically(folder.filePath(kChoiceFile), edition.name + TextFile::kLineEnd.toString());

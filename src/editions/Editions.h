@@ -31,6 +31,10 @@ QList<Edition> available(const AppFolder& folder);
 
 // The remembered edition; the 2016 table when none is remembered or the remembered one is gone.
 Edition inUse(const AppFolder& folder);
+// The remembered edition as it was chosen, also when its file has gone from "Editions" since, so
+// that the start can say so before it falls back on the 2016 table; the 2016 table when none is
+// remembered.
+Edition remembered(const AppFolder& folder);
 // Remembers `edition` as the one in use. Returns why it could not, in French, or "".
 QString choose(const AppFolder& folder, const Edition& edition);
 

@@ -52,7 +52,7 @@ void Workspace::parseCompleteTableAhead()
 
 QByteArray Workspace::completeTableBytes()
 {
-    const Edition edition = Editions::inUse(m_folder);
+    const Edition edition = Editions::remembered(m_folder);
     QString error;
     const QByteArray bytes = Editions::fileBytes(edition, &error);
     FoodFileReader reader(edition.file);

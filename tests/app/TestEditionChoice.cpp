@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +60,8 @@ private Q_SLOTS:
     void theChoiceOutlivesTheProgram();
     void theComparedFoodsFollowTheEdition();
     void theRecipeBeingMadeFollowsTheEdition();
-    void anUnreadableImportedEditionGivesWayTo2016();
+    void anImportedEditionSpoiltOrGoneGivesWayTo2016_data();
+    void anImportedEditionSpoiltOrGoneGivesWayTo2016();
     void anUnreadableEditionChosenMakesNoBases();
     void importButtonAsksForAnImport();
 
@@ -238,21 +241,34 @@ void TestEditionChoice::theComparedFoodsFollowTheEdition()
     QCOMPARE(m_program->controls().comparisonCount->text(), u"1 aliment dans la comparaison"_qs);
 }
 
-void TestEditionChoice::anUnreadableImportedEditionGivesWayTo2016()
+void TestEditionChoice::anImportedEditionSpoiltOrGoneGivesWayTo2016_data()
 {
+    QTest::addColumn<bool>("removed");
+    QTest::addRow("spoilt") << false;
+    QTest::addRow("removed") << true;
+}
+
+void TestEditionChoice::anImportedEditionSpoiltOrGoneGivesWayTo2016()
+{
+    QFETCH(bool, removed);
     const AppFolder folder(m_program->folder.path());
-    QVERIFY(writeBytes(folder.filePath(u"Editions/Ciqual 2025.txt"_qs), foodFileBytes({headerLine()})));
+    const QString file = folder.filePath(u"Editions/Ciqual 2025.txt"_qs);
+    QVERIFY(writeBytes(file, foodFileBytes({headerLine()})));
     chooseEdition(u"Ciqual 2025"_qs);
     QVERIFY(title().contains(u"(1 Catégories) et (0 Types d'Aliments)"_qs));
-    // Spoilt since: the next start says so and works on the 2016 table.
-    QVERIFY(writeBytes(folder.filePath(u"Editions/Ciqual 2025.txt"_qs), "ORIGGPCD"));
+    // Spoilt or removed since: the next start says so, naming the file, and works on the 2016 table.
+    QVERIFY(removed ? QFile::remove(file) : writeBytes(file, "ORIGGPCD"));
     const qsizetype askedBefore = m_program->fakes.prompts.asked.size();
     QCOMPARE(m_program->workspace().returnToCompleteTable(), QString());
     QCOMPARE(m_program->fakes.prompts.asked.size(), askedBefore + 1);
-    QVERIFY(
-        m_program->fakes.prompts.asked.last().text.startsWith(u"L'édition « Ciqual 2025 » ne peut pas être lue"_qs));
+    const QString said = m_program->fakes.prompts.asked.last().text;
+    QVERIFY(said.startsWith(u"L'édition « Ciqual 2025 » ne peut pas être lue"_qs));
+    QVERIFY(said.contains(QDir::toNativeSeparators(file)));
     QCOMPARE(Editions::inUse(folder), Editions::ciqual2016());
     QCOMPARE(readBytes(folder.workingFoodFile()), readBytes(u":/food/Table_Ciqual_2016.txt"_qs));
+    // Said once: 2016 is the edition remembered now.
+    QCOMPARE(m_program->workspace().returnToCompleteTable(), QString());
+    QCOMPARE(m_program->fakes.prompts.asked.size(), askedBefore + 1);
 }
 
 void TestEditionChoice::anUnreadableEditionChosenMakesNoBases()

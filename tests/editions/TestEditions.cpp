@@ -72,11 +72,19 @@ void TestEditions::theChoiceIsRememberedAndFallsBackTo2016_data()
 {
     QTest::addColumn<QByteArray>("remembered");
     QTest::addColumn<QString>("inUse");
-    QTest::addRow("nothing remembered") << QByteArray() << "Ciqual 2016";
-    QTest::addRow("2020") << QByteArray("Ciqual 2020\r\n") << "Ciqual 2020";
-    QTest::addRow("imported") << QByteArray("Ciqual 2025\r\n") << "Ciqual 2025";
-    QTest::addRow("imported file gone") << QByteArray("Ciqual 2030\r\n") << "Ciqual 2016";
-    QTest::addRow("empty file") << QByteArray("") << "Ciqual 2016";
+    QTest::addColumn<QString>("asRemembered"); // what the start tells the user it cannot read
+    QTest::addRow("nothing remembered") << QByteArray() << "Ciqual 2016"
+                                        << "Ciqual 2016";
+    QTest::addRow("2020") << QByteArray("Ciqual 2020\r\n") << "Ciqual 2020"
+                          << "Ciqual 2020";
+    QTest::addRow("imported") << QByteArray("Ciqual 2025\r\n") << "Ciqual 2025"
+                              << "Ciqual 2025";
+    QTest::addRow("imported file gone") << QByteArray("Ciqual 2030\r\n") << "Ciqual 2016"
+                                        << "Ciqual 2030";
+    QTest::addRow("empty file") << QByteArray("") << "Ciqual 2016"
+                                << "Ciqual 2016";
+    QTest::addRow("a folder in the name") << QByteArray("../Ciqual 2025\r\n") << "Ciqual 2016"
+                                          << "Ciqual 2016";
 }
 
 void TestEditions::theChoiceIsRememberedAndFallsBackTo2016()
@@ -87,6 +95,11 @@ void TestEditions::theChoiceIsRememberedAndFallsBackTo2016()
     if (!remembered.isNull())
         QVERIFY(writeBytes(m_folder->filePath(Editions::kChoiceFile), remembered));
     QCOMPARE(Editions::inUse(*m_folder).name, inUse);
+    QFETCH(QString, asRemembered);
+    const Edition chosen = Editions::remembered(*m_folder);
+    QCOMPARE(chosen.name, asRemembered);
+    if (chosen.name == u"Ciqual 2030"_qs)
+        QCOMPARE(chosen.file, m_folder->filePath(u"Editions/Ciqual 2030.txt"_qs));
 }
 
 void TestEditions::completeTableFollowsTheEditionInUse()
