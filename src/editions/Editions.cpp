@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -31,6 +32,15 @@ QString rememberedName(const AppFolder& folder)
         return {};
     const QList<QByteArrayView> lines = TextFile::splitLines(file.bytes, 1);
     return lines.isEmpty() ? QString() : Cp1252::decode(lines.constFirst()).trimmed();
+}
+
+std::optional<Edition> availableNamed(const AppFolder& folder, const QString& name)
+{
+    for (const Edition& edition : Editions::available(folder)) {
+        if (edition.name == name)
+            return edition;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,21 +84,17 @@ QList<Edition> available(const AppFolder& folder)
 
 Edition inUse(const AppFolder& folder)
 {
-    const QString name = rememberedName(folder);
-    for (const Edition& edition : available(folder)) {
-        if (edition.name == name)
-            return edition;
-    }
-    return ciqual2016();
+    return availableNamed(folder, rememberedName(folder)).value_or(ciqual2016());
 }
 
 Edition remembered(const AppFolder& folder)
 {
     const QString name = rememberedName(folder);
-    const Edition edition = inUse(folder);
+    if (const std::optional<Edition> edition = availableNamed(folder, name))
+        return *edition;
     // A name with a folder in it (a choice file edited by hand) names no file of "Editions".
-    const bool fileName = !name.contains(u'/') && !name.contains(u'\\');
-    return name.isEmpty() || edition.name == name || !fileName ? edition : imported(folder, name);
+    const bool fileName = !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+    return fileName ? imported(folder, name) : ciqual2016();
 }
 
 QString choose(const AppFolder& folder, const Edition& edition)
